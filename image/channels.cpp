@@ -1,0 +1,100 @@
+#include "image/channels.h"
+
+#include "image/state.h"
+#include "image/tones.h"
+
+namespace {
+
+MemImage& mem()
+{
+    return st().MemData;
+}
+
+QString pick(std::initializer_list<int> ids, int index)
+{
+    return Txt(*(ids.begin() + index));
+}
+
+}  // namespace
+
+int channelRecordAddr(int n)
+{
+    return st().profile->channelRecordBase + (n - 1) * 16;
+}
+
+int channelNameAddr(int n)
+{
+    return st().profile->channelNameBase + (n - 1) * 7;
+}
+
+int signalCodeAddr(int n)
+{
+    return st().profile->signalCodeBase + (n - 1) * 16;
+}
+
+ChannelRecord channelRecord(int n)
+{
+    return ChannelRecord(mem().ptr(channelRecordAddr(n)));
+}
+
+QString GetChannelName(int n)
+{
+    QString name;
+    const int base = channelNameAddr(n);
+    for (int i = 0; i < 7; ++i) {
+        uint8_t& b = mem().at(base + i);
+        if (b < 0x20 || b > 0x7A)
+            b = 0x20;
+        name += QChar(b);
+    }
+    return name;
+}
+
+void SetChannelName(int n, const QString& text)
+{
+    const int base = channelNameAddr(n);
+    for (int i = 0; i < 7; ++i) {
+        const ushort c = i < text.size() ? text[i].unicode() : ushort(' ');
+        // Single-byte code page: a character outside it cannot be stored and becomes a space.
+        mem().at(base + i) = c <= 0xFF ? uint8_t(c) : uint8_t(0x20);
+    }
+}
+
+ChannelRow decodeChannel(int n)
+{
+    ChannelRow row;
+    ChannelRecord rec = channelRecord(n);
+    const uint32_t rx = rec.rxFreq();
+    if (rx == 0) {
+        rec.clear();
+        return row;
+    }
+    const uint8_t* b = rec.bytes();
+    row[ColRxFreq] = bcd::freqText(rx);
+    row[ColDecode] = ToneToText(b[8], b[9]);
+    const uint32_t tx = rec.txFreq();
+    if (tx != 0) {
+        row[ColTxFreq] = bcd::freqText(tx);
+        row[ColEncode] = ToneToText(b[10], b[11]);
+    } else {
+        rec.clearTransmit();
+    }
+    row[ColPower] = Txt(rec.highPower() ? 1108 : 1109);
+    row[ColScanAdd] = Txt(rec.scanAdd() ? 1322 : 1321);
+    row[ColWidth] = Txt(rec.narrow() ? 1111 : 1110);
+    row[ColBcl] = rec.busyLock() == 2 ? QStringLiteral("QT/DQT") : pick({1113, 1286, 1113, 1113}, rec.busyLock());
+    row[ColPttId] = pick({1113, 1103, 1104, 1102}, rec.pttId());
+    row[ColVox] = Txt(rec.vox() ? 1114 : 1113);
+    row[ColOption] = pick({1113, 1317, 1318, 1113}, rec.option());
+    row[ColScrambler] = QString::number(rec.scrambleGroup());
+    row[ColName] = GetChannelName(n);
+    row[ColMore] = QStringLiteral(">>");
+    return row;
+}
+
+QString channelHeader(int column)
+{
+    static constexpr std::array<int, ChannelColumns> ids = {
+        1345, 1347, 1348, 1140, 1139, 1049, 1051, 1050, 1346, 1349, 0, 1350, 1351, 1352, 1356};
+    return column == ColPttId ? QStringLiteral("PTT ID") : Txt(ids[std::size_t(column)]);
+}

@@ -1,0 +1,147 @@
+#include "image/filecommands.h"
+
+#include "image/datafile.h"
+#include "image/state.h"
+#include "platform/prompts.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+using namespace platform;
+
+namespace {
+
+const QString filter = QStringLiteral("Vantor Data Files (*.dat)|*.dat");
+const QString untitled = QStringLiteral("Untitled");
+constexpr qint64 maxFileSize = 1 << 20;
+
+}  // namespace
+
+QString BuildCaption()
+{
+    const QString& name = st().DataFileName;
+    const QString shown = name == untitled ? untitled : name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    return st().profile->product + QStringLiteral(" [File Name: ") + shown + QLatin1Char(']')
+           + st().profile->version;
+}
+
+void FileCommands::mnuFile_New_Click()
+{
+    view_.commitPendingEdit();
+    NewFile();
+}
+
+void FileCommands::mnuFile_Open_Click()
+{
+    view_.commitPendingEdit();
+    OpenFile();
+}
+
+bool FileCommands::mnuFile_Save_Click()
+{
+    view_.focusMainWindow();
+    view_.commitPendingEdit();
+    view_.saveChannelNames();
+    if (st().DataFileName == untitled && !askFileName(QStringLiteral("Untitled.dat")))
+        return false;
+    return SaveFile();
+}
+
+bool FileCommands::mnuFile_SaveAs_Click()
+{
+    view_.commitPendingEdit();
+    view_.saveChannelNames();
+    if (!askFileName(st().DataFileName))
+        return false;
+    return SaveFile();
+}
+
+bool FileCommands::askFileName(const QString& proposed)
+{
+    FileDialog d;
+    d.save = true;
+    d.fileName = proposed;
+    d.filter = filter;
+    d.confirmOverwrite = true;
+    const auto chosen = prompts().file(d);
+    if (!chosen)
+        return false;
+    st().DataFileName = *chosen;
+    return true;
+}
+
+void FileCommands::NewFile()
+{
+    if (msgBox(Txt(1201), Buttons::OkCancel, Icon::Exclamation, QStringLiteral("alert"), 1) != Answer::Ok)
+        return;
+    st().profile->initMemData();
+    BackupMemData();
+    st().CurRow = st().CurCol = st().CurRowB = st().CurColB = 1;
+    view_.clearChannelGrids();
+    view_.refreshPanel();
+    st().DataFileName = untitled;
+    view_.setCaption(BuildCaption());
+    view_.setPasteEnabled(false);
+}
+
+void FileCommands::OpenFile()
+{
+    if (MemDataChanged()) {
+        const Answer a = msgBox(Txt(1276), Buttons::YesNoCancel, Icon::Exclamation, st().profile->product);
+        if (a == Answer::Cancel)
+            return;
+        if (a == Answer::Yes)
+            mnuFile_Save_Click();
+    }
+    FileDialog d;
+    d.filter = filter;
+    d.mustExist = true;
+    const auto chosen = prompts().file(d);
+    if (chosen)
+        openPath(*chosen);
+}
+
+bool FileCommands::openPath(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    // Read one byte past the cap so an oversized file is refused, not truncated.
+    const QByteArray stored = f.read(maxFileSize + 1);
+    if (stored.isEmpty())
+        return false;
+    const auto image = decodeDataFile(stored, st().profile->imageRows);
+    if (!image) {
+        msgBox(Txt(1277), Buttons::Ok, Icon::Critical, QStringLiteral("Error"));
+        return false;
+    }
+    st().MemData = *image;
+    st().profile->readFreqLimits();
+    view_.refreshChannels();
+    BackupMemData();
+    st().DataFileName = path;
+    view_.setCaption(BuildCaption());
+    view_.setPasteEnabled(false);
+    return true;
+}
+
+bool FileCommands::SaveFile()
+{
+    const auto stored = encodeDataFile(st().MemData);
+    QString error;
+    if (!stored) {
+        error = QStringLiteral("Overflow");
+    } else {
+        // Written beside the old file and renamed over it, so a failed save leaves it whole.
+        QSaveFile out(st().DataFileName);
+        if (!out.open(QIODevice::WriteOnly) || out.write(*stored) != stored->size() || !out.commit())
+            error = out.errorString();
+    }
+    if (!error.isEmpty()) {
+        msgBox(error, Buttons::Ok, Icon::Exclamation, st().profile->product);
+        return false;
+    }
+    view_.setCaption(BuildCaption());
+    BackupMemData();
+    return true;
+}

@@ -1,0 +1,44 @@
+#include "image/state.h"
+
+#include "platform/strings.h"
+
+namespace {
+State theState;
+}
+
+State& st()
+{
+    return theState;
+}
+
+void resetState(const Profile& profile)
+{
+    theState = State{};
+    theState.profile = &profile;
+    theState.MemData = MemImage(profile.imageRows);
+    theState.MemDataBak = MemImage(profile.imageRows);
+    theState.ColVisible.fill(true);
+    theState.ColVisibleB.fill(true);
+    platform::stringTable().load(profile.stringTable);
+    profile.defaultFreqLimits();
+}
+
+QString Txt(int n)
+{
+    return platform::stringTable().text(theState.Language * 1000 + n);
+}
+
+void BackupMemData()
+{
+    theState.MemDataBak = theState.MemData;
+}
+
+bool MemDataChanged()
+{
+    return !(theState.MemData == theState.MemDataBak);
+}
+
+int currentChannel()
+{
+    return theState.CurArea == 0 ? theState.CurRow : 128 + theState.CurRowB;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The program state that every window shares by name, in one home per program.
+
+#include "image/memimage.h"
+#include "image/profile.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct State {
+    const Profile* profile = nullptr;
+
+    MemImage MemData;
+    MemImage MemDataBak;
+
+    std::array<int16_t, 4> FreqLow{};
+    std::array<int16_t, 4> FreqHigh{};
+    uint8_t FreqKind = 0;
+
+    uint8_t CurArea = 0;
+    int16_t CurRow = 1;
+    int16_t CurCol = 1;
+    int16_t CurRowB = 1;
+    int16_t CurColB = 1;
+
+    char SignalMode = '0';
+    uint8_t Language = 0;
+    uint8_t ComPortNo = 1;
+    bool DebugMode = false;
+    uint8_t TransferDir = 0;
+    QString DataFileName = QStringLiteral("Untitled");
+    bool SingleClickEdit = true;
+    std::array<bool, 15> ColVisible{};
+    std::array<bool, 15> ColVisibleB{};
+};
+
+// The running program's state.
+State& st();
+
+// Makes a fresh state for the program of `profile` and loads its string table; start-up and tests.
+void resetState(const Profile& profile);
+
+// Text N of the string table in the current language.
+QString Txt(int n);
+
+// Snapshot of the image, and whether the image differs from it.
+void BackupMemData();
+bool MemDataChanged();
+
+// Channel n (1 .. channels) of the current area's row: the channel the editors work on.
+int currentChannel();

@@ -1,0 +1,24 @@
+#pragma once
+// Number text in the manner the radio files and the Parts of the UI were designed around:
+// a lenient leading-number reader and fixed-decimal formats that round halves away from zero.
+
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// The number formed by the leading characters of text (after leading blanks): optional sign,
+// digits, one decimal point, digits, optional exponent. Reading stops at the first character
+// that cannot continue the number; no number at all gives 0.
+double val(const QString& text);
+
+// Strict conversion of a whole text (blanks around it allowed); nullopt when it is no number.
+std::optional<double> toNumber(const QString& text);
+
+// v with exactly `decimals` decimals ("0.00000" is formatFixed(v, 5)), halves away from zero.
+QString formatFixed(double v, int decimals);
+
+// Rounds to the nearest whole number, halves away from zero.
+long long roundHalfAway(double v);
+
+}  // namespace platform

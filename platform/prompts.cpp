@@ -1,0 +1,133 @@
+#include "platform/prompts.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace platform {
+
+namespace {
+
+QPointer<QWidget> promptParent;
+
+QList<QMessageBox::StandardButton> buttonList(Buttons b)
+{
+    switch (b) {
+    case Buttons::Ok: return {QMessageBox::Ok};
+    case Buttons::OkCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+    case Buttons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case Buttons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case Buttons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+QMessageBox::Icon qtIcon(Icon i)
+{
+    switch (i) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer fromQt(int b)
+{
+    switch (b) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: return Answer::Cancel;
+    }
+}
+
+class DialogPrompts final : public Prompts {
+public:
+    Answer message(const MessageBox& box) override
+    {
+        QMessageBox mb(qtIcon(box.icon), box.title, box.text, QMessageBox::NoButton, promptParent);
+        const auto list = buttonList(box.buttons);
+        for (auto b : list)
+            mb.addButton(b);
+        if (box.defaultButton >= 0 && box.defaultButton < list.size())
+            mb.setDefaultButton(list[box.defaultButton]);
+        // Closing the box with Esc or the title bar answers like its cancelling button.
+        if (list.contains(QMessageBox::Cancel))
+            mb.setEscapeButton(QMessageBox::Cancel);
+        else if (list.size() == 1)
+            mb.setEscapeButton(list.front());
+        else
+            mb.setEscapeButton(QMessageBox::No);
+        return fromQt(mb.exec());
+    }
+
+    std::optional<QString> file(const FileDialog& d) override
+    {
+        QFileDialog dlg(promptParent);
+        dlg.setNameFilter(qtFilter(d.filter));
+        dlg.setAcceptMode(d.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dlg.setFileMode(d.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (!d.confirmOverwrite)
+            dlg.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!d.fileName.isEmpty())
+            dlg.selectFile(d.fileName);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dlg.selectedFiles().front();
+    }
+
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& value) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(promptParent, title, prompt, QLineEdit::Normal,
+                                                   value, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
+};
+
+DialogPrompts dialogPrompts;
+Prompts* current = nullptr;
+
+}  // namespace
+
+Prompts& prompts()
+{
+    return current ? *current : dialogPrompts;
+}
+
+void setPrompts(Prompts* p)
+{
+    current = p;
+}
+
+void setPromptParent(QWidget* parent)
+{
+    promptParent = parent;
+}
+
+Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+              int defaultButton)
+{
+    return prompts().message({text, buttons, icon, title, defaultButton});
+}
+
+QString qtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& desc = parts[i];
+        out << (desc.contains(QLatin1Char('(')) ? desc : desc + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')'));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+}  // namespace platform

@@ -1,0 +1,321 @@
+// File New, Open, Save and Save As with their prompts, and the window caption.
+
+#include "image/channels.h"
+#include "image/datafile.h"
+#include "image/defaults.h"
+#include "image/eliminator.h"
+#include "image/filecommands.h"
+#include "image/state.h"
+#include "tests/support/scriptedprompts.h"
+#include "tests/support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::Answer;
+
+namespace {
+
+struct RecordingView : FileView {
+    QStringList calls;
+    QString caption;
+    bool paste = true;
+    void commitPendingEdit() override { calls << "commit"; }
+    void saveChannelNames() override { calls << "names"; }
+    void focusMainWindow() override {}
+    void clearChannelGrids() override { calls << "clear"; }
+    void refreshChannels() override { calls << "refresh"; }
+    void refreshPanel() override { calls << "panel"; }
+    void setPasteEnabled(bool e) override { paste = e; }
+    void setCaption(const QString& c) override { caption = c; }
+};
+
+// Compresses an arbitrary plain form, as a foreign writer might.
+QByteArray storedForm(QByteArray plain)
+{
+    EncodeEliminator(plain);
+    return plain;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+void fillSomeChannels()
+{
+    for (int n = 1; n <= 256; n += 5) {
+        ChannelRecord r = channelRecord(n);
+        r.setRxFreq(14000000 + uint32_t(n) * 2500);
+        r.setTxFreq(14000000 + uint32_t(n) * 2500);
+        r.setNewChannelOptions();
+        SetChannelName(n, QStringLiteral("CH%1").arg(n));
+    }
+    st().MemData.at(0x3ABC) = 0x42;  // file-only area travels too
+}
+
+}  // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void init()
+    {
+        resetState(quarnelProfile());
+        InitMemData();
+        BackupMemData();
+    }
+
+    void caption_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("untitled") << "Untitled" << "Quarnel [File Name: Untitled] V1.11";
+        QTest::newRow("path") << "/home/u/radios/site a.dat" << "Quarnel [File Name: site a.dat] V1.11";
+        QTest::newRow("no folder") << "plain.dat" << "Quarnel [File Name: plain.dat] V1.11";
+    }
+    void caption()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        st().DataFileName = name;
+        QCOMPARE(BuildCaption(), caption);
+    }
+
+    void saveThenOpenRoundTrip()
+    {
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        fillSomeChannels();
+        st().SignalMode = '1';
+        const MemImage saved = st().MemData;
+
+        prompts.files.enqueue(path("round.dat"));
+        QVERIFY(cmd.mnuFile_Save_Click());
+        QCOMPARE(prompts.fileDialogs.size(), 1);
+        QCOMPARE(prompts.fileDialogs[0].fileName, QStringLiteral("Untitled.dat"));
+        QVERIFY(prompts.fileDialogs[0].save && prompts.fileDialogs[0].confirmOverwrite);
+        QCOMPARE(view.caption, QStringLiteral("Quarnel [File Name: round.dat] V1.11"));
+        QVERIFY(!MemDataChanged());
+        QCOMPARE(view.calls.mid(0, 2), QStringList({"commit", "names"}));
+
+        // Saving a named image asks for nothing.
+        QVERIFY(cmd.mnuFile_Save_Click());
+        QCOMPARE(prompts.fileDialogs.size(), 1);
+
+        InitMemData();
+        BackupMemData();
+        view.calls.clear();
+        prompts.files.enqueue(path("round.dat"));
+        cmd.mnuFile_Open_Click();
+        QVERIFY(st().MemData == saved);
+        QCOMPARE(st().SignalMode, '0');  // not in the file: stays as it was
+        QCOMPARE(view.calls, QStringList({"commit", "refresh"}));
+        QVERIFY(!view.paste);
+        QCOMPARE(st().DataFileName, path("round.dat"));
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    // Bad files give the message and leave image, snapshot and name as they were.
+    void openRefusesBadFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        MemImage img(1024);
+        img.fill(0xFF);
+        const QByteArray good = *encodeDataFile(img);
+        QByteArray plain = dataFilePlain(img);
+        QByteArray shortPlain = plain.left(plain.size() - 1);
+        QByteArray longPlain = plain + char(0xFF);
+        QByteArray badSig = plain;
+        badSig[0] = 'X';
+        QByteArray small = dataFilePlain(MemImage(512));
+        const auto stored = storedForm;
+        QTest::newRow("truncated") << good.left(good.size() - 3);
+        QTest::newRow("random") << QByteArray("not a data file at all, just text");
+        QTest::newRow("one byte short") << stored(shortPlain);
+        QTest::newRow("one byte long") << stored(longPlain);
+        QTest::newRow("wrong signature") << stored(badSig);
+        QTest::newRow("other program's length") << stored(small);
+        QTest::newRow("oversized") << QByteArray((1 << 20) + 10, 'a');
+    }
+    void openRefusesBadFiles()
+    {
+        QFETCH(QByteArray, content);
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        fillSomeChannels();
+        BackupMemData();
+        const MemImage before = st().MemData;
+        QVERIFY(writeAll(path("bad.dat"), content));
+        prompts.files.enqueue(path("bad.dat"));
+        cmd.mnuFile_Open_Click();
+        QCOMPARE(prompts.texts(), QStringList{"Incorrect File Type."});
+        QCOMPARE(prompts.messages[0].title, QStringLiteral("Error"));
+        QCOMPARE(prompts.messages[0].icon, platform::Icon::Critical);
+        QVERIFY(st().MemData == before);
+        QVERIFY(!MemDataChanged());
+        QCOMPARE(st().DataFileName, QStringLiteral("Untitled"));
+        QVERIFY(!view.calls.contains("refresh"));
+    }
+
+    void openEmptyOrMissingFileIsSilent()
+    {
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        QVERIFY(writeAll(path("empty.dat"), QByteArray()));
+        prompts.files.enqueue(path("empty.dat"));
+        prompts.files.enqueue(path("missing.dat"));
+        cmd.mnuFile_Open_Click();
+        cmd.mnuFile_Open_Click();
+        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(st().DataFileName, QStringLiteral("Untitled"));
+    }
+
+    void openAcceptsAnyHeaderPadding()
+    {
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        MemImage img(1024);
+        img.fill(0x11);
+        QByteArray plain = dataFilePlain(img);
+        plain[9] = 0x00;
+        QVERIFY(writeAll(path("pad.dat"), storedForm(plain)));
+        prompts.files.enqueue(path("pad.dat"));
+        cmd.mnuFile_Open_Click();
+        QVERIFY(prompts.messages.isEmpty());
+        QVERIFY(st().MemData == img);
+    }
+
+    // The modified-image question before Open, with each answer.
+    void openAsksToSaveFirst_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("saveNameGiven");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("yes") << Answer::Yes << true << true << true;
+        QTest::newRow("yes, save dialog cancelled") << Answer::Yes << false << false << true;
+        QTest::newRow("no") << Answer::No << false << false << true;
+        QTest::newRow("cancel") << Answer::Cancel << false << false << false;
+    }
+    void openAsksToSaveFirst()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, saveNameGiven);
+        QFETCH(bool, saved);
+        QFETCH(bool, opened);
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        MemImage other(1024);
+        other.fill(0x22);
+        QVERIFY(writeAll(path("other.dat"), *encodeDataFile(other)));
+        QFile::remove(path("first.dat"));
+
+        fillSomeChannels();
+        prompts.answers.enqueue(answer);
+        if (answer == Answer::Yes)
+            prompts.files.enqueue(saveNameGiven ? std::optional<QString>(path("first.dat")) : std::nullopt);
+        prompts.files.enqueue(path("other.dat"));
+        cmd.mnuFile_Open_Click();
+
+        QCOMPARE(prompts.messages[0].text, QStringLiteral("File has been modified, save it now?"));
+        QCOMPARE(prompts.messages[0].buttons, platform::Buttons::YesNoCancel);
+        QCOMPARE(prompts.messages[0].title, QStringLiteral("Quarnel"));
+        QCOMPARE(QFile::exists(path("first.dat")), saved);
+        QCOMPARE(st().MemData == other, opened);
+    }
+
+    void newFile_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("ok") << Answer::Ok << true;
+        QTest::newRow("cancel") << Answer::Cancel << false;
+    }
+    void newFile()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, cleared);
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        fillSomeChannels();
+        st().DataFileName = QStringLiteral("/tmp/x.dat");
+        st().CurRow = 9;
+        st().SignalMode = '2';
+        prompts.answers.enqueue(answer);
+        cmd.mnuFile_New_Click();
+        const auto& box = prompts.messages.at(0);
+        QCOMPARE(box.text, QStringLiteral("ALL data will be cleared."));
+        QCOMPARE(box.buttons, platform::Buttons::OkCancel);
+        QCOMPARE(box.icon, platform::Icon::Exclamation);
+        QCOMPARE(box.defaultButton, 1);
+        QCOMPARE(box.title, QStringLiteral("alert"));
+        QCOMPARE(channelRecord(1).isEmpty(), cleared);
+        QCOMPARE(st().DataFileName == QStringLiteral("Untitled"), cleared);
+        QCOMPARE(st().CurRow == 1, cleared);
+        QCOMPARE(st().SignalMode == '0', cleared);
+        QCOMPARE(view.calls.contains("clear"), cleared);
+        QCOMPARE(!view.paste, cleared);
+        if (cleared)
+            QVERIFY(!MemDataChanged());
+    }
+
+    void saveAsProposesCurrentName()
+    {
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        st().DataFileName = path("a.dat");
+        prompts.files.enqueue(std::nullopt);
+        QVERIFY(!cmd.mnuFile_SaveAs_Click());
+        QCOMPARE(prompts.fileDialogs[0].fileName, path("a.dat"));
+        QVERIFY(!QFile::exists(path("a.dat")));
+    }
+
+    // Saving over a longer file leaves nothing of it; a failed save leaves the old file whole.
+    void saveReplacesWholeFileAndFailsSafely()
+    {
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        const QString target = path("keep.dat");
+        QVERIFY(writeAll(target, QByteArray(100000, 'z')));
+        st().DataFileName = target;
+        QVERIFY(cmd.mnuFile_Save_Click());
+        QCOMPARE(decodeDataFile(readAll(target), 1024).value(), st().MemData);
+
+        // A save that cannot write (here the target is a folder) shows why and changes nothing.
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("blocked.dat")));
+        st().DataFileName = path("blocked.dat");
+        fillSomeChannels();
+        view.caption.clear();
+        QVERIFY(!cmd.mnuFile_Save_Click());
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages[0].title, QStringLiteral("Quarnel"));
+        QVERIFY(!prompts.messages[0].text.isEmpty());
+        QVERIFY(MemDataChanged());
+        QVERIFY(view.caption.isEmpty());
+    }
+};
+
+QUARNEL_TEST(TestFileCommands)
+#include "tst_filecommands.moc"

@@ -1,0 +1,308 @@
+#include "image/channeledit.h"
+
+#include "image/state.h"
+#include "image/tones.h"
+#include "platform/numtext.h"
+
+namespace {
+
+constexpr int LastRow = 128;
+constexpr int SignalCodeDigits = 10;
+
+void setRow(ChannelCells& grid, int row, const std::array<QString, 15>& texts)
+{
+    for (int c = 1; c < ChannelColumns; ++c)
+        grid.setCell(row, c, texts[std::size_t(c)]);
+}
+
+std::array<QString, 15> rowTexts(const ChannelCells& grid, int row)
+{
+    std::array<QString, 15> t;
+    for (int c = 1; c < ChannelColumns; ++c)
+        t[std::size_t(c)] = grid.cell(row, c);
+    return t;
+}
+
+uint8_t* recordOfRow(int row)
+{
+    return channelRecord(channelOfRow(row)).bytes();
+}
+
+void moveRow(ChannelCells& grid, int from, int to)
+{
+    std::copy_n(recordOfRow(from), 16, recordOfRow(to));
+    setRow(grid, to, rowTexts(grid, from));
+}
+
+void emptyRow(ChannelCells& grid, int row)
+{
+    channelRecord(channelOfRow(row)).clear();
+    setRow(grid, row, {});
+}
+
+void swapRows(ChannelCells& grid, int a, int b)
+{
+    std::swap_ranges(recordOfRow(a), recordOfRow(a) + 16, recordOfRow(b));
+    const auto ta = rowTexts(grid, a);
+    setRow(grid, a, rowTexts(grid, b));
+    setRow(grid, b, ta);
+}
+
+bool inTransmitBand(double f)
+{
+    const auto& lo = st().FreqLow;
+    const auto& hi = st().FreqHigh;
+    return (lo[1] <= f && f < hi[1]) || (lo[3] <= f && f < hi[3]);
+}
+
+// Index of text among the ids' texts in the current language, or -1.
+int indexOf(const QString& text, std::initializer_list<int> ids)
+{
+    int i = 0;
+    for (int id : ids) {
+        if (text == Txt(id))
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int currentRow()
+{
+    return st().CurArea == 0 ? st().CurRow : st().CurRowB;
+}
+
+void setCurrentRow(int row)
+{
+    (st().CurArea == 0 ? st().CurRow : st().CurRowB) = int16_t(row);
+}
+
+int channelOfRow(int row)
+{
+    return st().CurArea == 0 ? row : 128 + row;
+}
+
+void SetRxFreq(ChannelCells& grid, QString& text)
+{
+    const int r = currentRow();
+    const int n = channelOfRow(r);
+    ChannelRecord rec = channelRecord(n);
+    if (text.isEmpty()) {
+        setRow(grid, r, {});
+        rec.clear();
+        SetChannelName(n, QString());
+        return;
+    }
+    st().FreqKind = 0;
+    text = st().profile->normalizeFreq(text);
+    grid.setCell(r, ColRxFreq, text);
+    rec.setRxFreq(bcd::freqValue(text));
+
+    const QString tx = grid.cell(r, ColTxFreq);
+    if (!tx.isEmpty()) {
+        const double rxMhz = platform::val(text);
+        const double txMhz = platform::val(tx);
+        if ((rxMhz <= 174.0) != (txMhz <= 174.0))
+            SetTxFreq(grid, text);
+    }
+
+    if (!grid.cell(r, ColDecode).isEmpty())
+        return;
+    // A new channel: defaults for everything but the frequency just typed.
+    if (inTransmitBand(platform::val(text))) {
+        grid.setCell(r, ColTxFreq, text);
+        std::copy_n(rec.bytes(), 4, rec.bytes() + 4);
+    } else {
+        grid.setCell(r, ColTxFreq, QString());
+        std::fill_n(rec.bytes() + 4, 4, uint8_t(0xFF));
+    }
+    grid.setCell(r, ColDecode, Txt(1107));
+    grid.setCell(r, ColEncode, grid.cell(r, ColTxFreq).isEmpty() ? QString() : Txt(1107));
+    grid.setCell(r, ColPower, Txt(1108));
+    grid.setCell(r, ColScanAdd, Txt(1322));
+    grid.setCell(r, ColWidth, Txt(1110));
+    grid.setCell(r, ColName, QString());
+    SetChannelName(n, QString());
+    for (int c : {ColBcl, ColPttId, ColVox, ColOption})
+        grid.setCell(r, c, Txt(1113));
+    grid.setCell(r, ColScrambler, QStringLiteral("7"));
+    grid.setCell(r, ColMore, QStringLiteral(">>"));
+    rec.setNewChannelOptions();
+    // Stored straight into this channel's record: the "000" must never reach another channel.
+    storeSignalCode(n, QStringLiteral("000"));
+}
+
+void SetTxFreq(ChannelCells& grid, QString& text)
+{
+    const int r = currentRow();
+    ChannelRecord rec = channelRecord(channelOfRow(r));
+    if (text.isEmpty()) {
+        grid.setCell(r, ColTxFreq, QString());
+        grid.setCell(r, ColEncode, QString());
+        rec.clearTransmit();
+        return;
+    }
+    st().FreqKind = 1;
+    text = st().profile->normalizeFreq(text);
+    grid.setCell(r, ColTxFreq, text);
+    rec.setTxFreq(bcd::freqValue(text));
+    if (grid.cell(r, ColEncode).isEmpty())
+        grid.setCell(r, ColEncode, Txt(1107));
+}
+
+void commitTone(ChannelCells& grid, int col, const QString& text)
+{
+    if (!toneCode(text))
+        return;
+    grid.setCell(currentRow(), col, text);
+    SetChannelTone(text, col == ColDecode ? QStringLiteral("D") : QStringLiteral("E"));
+}
+
+QStringList listItems(int col)
+{
+    switch (col) {
+    case ColPower: return {Txt(1108), Txt(1109)};
+    case ColScanAdd: return {Txt(1322), Txt(1321)};
+    case ColWidth: return {Txt(1110), Txt(1111)};
+    case ColBcl: return {Txt(1113), Txt(1286), QStringLiteral("QT/DQT")};
+    case ColPttId: return {Txt(1113), Txt(1103), Txt(1104), Txt(1102)};
+    case ColVox: return {Txt(1113), Txt(1114)};
+    case ColOption: return {Txt(1113), Txt(1317), Txt(1318)};
+    case ColScrambler: return {"1", "2", "3", "4", "5", "6", "7", "8"};
+    default: return {};
+    }
+}
+
+void commitList(ChannelCells& grid, int col, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const int r = currentRow();
+    grid.setCell(r, col, text);
+    ChannelRecord rec = channelRecord(channelOfRow(r));
+    switch (col) {
+    case ColPower: rec.setHighPower(text == Txt(1108)); break;
+    case ColScanAdd: rec.setScanAdd(text == Txt(1322)); break;
+    case ColWidth: rec.setNarrow(text == Txt(1111)); break;
+    case ColBcl: rec.setBusyLock(text == QStringLiteral("QT/DQT") ? 2 : text == Txt(1286) ? 1 : 0); break;
+    case ColPttId: rec.setPttId(std::max(0, indexOf(text, {1113, 1103, 1104, 1102}))); break;
+    case ColVox: rec.setVox(text == Txt(1114)); break;
+    case ColOption:
+        if (const int i = indexOf(text, {1113, 1317, 1318}); i >= 0)
+            rec.setOption(i);
+        break;
+    case ColScrambler:
+        if (const int g = text.toInt(); g >= 1 && g <= 8)
+            rec.setScrambleGroup(g);
+        break;
+    default: break;
+    }
+}
+
+void commitName(ChannelCells& grid, const QString& text)
+{
+    const int r = currentRow();
+    grid.setCell(r, ColName, text);
+    SetChannelName(channelOfRow(r), text);
+}
+
+void SaveChannelNames(const ChannelCells& grid)
+{
+    for (int r = 1; r <= LastRow; ++r) {
+        if (!grid.cell(r, ColRxFreq).isEmpty())
+            SetChannelName(channelOfRow(r), grid.cell(r, ColName));
+    }
+}
+
+QString storeSignalCode(int n, const QString& code)
+{
+    QString digits;
+    for (QChar c : code) {
+        if (c.isDigit() && c.unicode() < 0x80)
+            digits += c;
+    }
+    digits.truncate(SignalCodeDigits);
+    if (digits.size() == 1 || digits.size() == 2)
+        digits = QStringLiteral("000");
+    uint8_t* rec = st().MemData.ptr(signalCodeAddr(n));
+    for (int i = 0; i < SignalCodeDigits; ++i)
+        rec[i] = i < digits.size() ? uint8_t(digits[i].unicode() - '0') : uint8_t(0xFF);
+    rec[10] = uint8_t(digits.size());
+    return digits;
+}
+
+QString signalCodeText(int n)
+{
+    const uint8_t* rec = st().MemData.ptr(signalCodeAddr(n));
+    QString code;
+    const int len = rec[10] <= SignalCodeDigits ? rec[10] : 0;
+    for (int i = 0; i < len && rec[i] <= 9; ++i)
+        code += QChar('0' + rec[i]);
+    return code;
+}
+
+bool ChannelList::run(ChannelCells& grid, Command cmd, const std::function<bool()>& confirmInsert)
+{
+    const int r = currentRow();
+    if (r < 1 || r > LastRow)
+        return false;
+    switch (cmd) {
+    case Up:
+        if (r < 2)
+            return false;
+        swapRows(grid, r, r - 1);
+        setCurrentRow(r - 1);
+        return true;
+    case Down:
+        if (r >= LastRow)
+            return false;
+        swapRows(grid, r, r + 1);
+        setCurrentRow(r + 1);
+        return true;
+    case Insert:
+        if (!grid.cell(LastRow, ColRxFreq).isEmpty() && !confirmInsert())
+            return false;
+        for (int i = LastRow - 1; i >= r; --i)
+            moveRow(grid, i, i + 1);
+        emptyRow(grid, r);
+        return true;
+    case Delete:
+        for (int i = r; i < LastRow; ++i)
+            moveRow(grid, i + 1, i);
+        emptyRow(grid, LastRow);
+        return true;
+    case Clear: {
+        QString empty;
+        SetRxFreq(grid, empty);
+        return true;
+    }
+    }
+    return false;
+}
+
+bool ChannelList::copy(const ChannelCells& grid, int row)
+{
+    if (row < 1 || row > LastRow || recordOfRow(row)[0] == 0xFF)
+        return false;
+    ChannelCopied = true;
+    std::copy_n(recordOfRow(row), 16, CopyRecord.begin());
+    CopyTexts = rowTexts(grid, row);
+    return true;
+}
+
+void ChannelList::paste(ChannelCells& grid, int row) const
+{
+    if (row < 1 || row > LastRow)
+        return;
+    std::copy(CopyRecord.begin(), CopyRecord.end(), recordOfRow(row));
+    setRow(grid, row, CopyTexts);
+}
+
+void ChannelList::clear(ChannelCells& grid, int row) const
+{
+    if (row < 1 || row > LastRow)
+        return;
+    emptyRow(grid, row);
+}

@@ -1,0 +1,387 @@
+// Field commits and list operations of the channel editors, on an in-memory grid.
+
+#include "image/channeledit.h"
+#include "image/defaults.h"
+#include "image/state.h"
+#include "tests/support/testmain.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray hex(const char* s)
+{
+    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
+}
+
+QByteArray bytesAt(int addr, int n)
+{
+    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
+}
+
+struct Grid : ChannelCells {
+    QString cells[129][15];
+    QString cell(int row, int col) const override { return cells[row][col]; }
+    void setCell(int row, int col, const QString& text) override { cells[row][col] = text; }
+    QStringList row(int r) const { return QStringList(cells[r] + 1, cells[r] + 15); }
+    // Fills the grid from the image, as the window's decode does.
+    void decode()
+    {
+        for (int r = 1; r <= 128; ++r) {
+            const ChannelRow t = decodeChannel(channelOfRow(r));
+            for (int c = 1; c < 15; ++c)
+                cells[r][c] = t[std::size_t(c)];
+        }
+    }
+};
+
+// Puts a channel on row r of the area shown by typing its receive frequency.
+void typeChannel(Grid& g, int r, const char* rx)
+{
+    setCurrentRow(r);
+    QString t = QString::fromLatin1(rx);
+    SetRxFreq(g, t);
+}
+
+}  // namespace
+
+class TestChannelEdit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetState(quarnelProfile());
+        InitMemData();
+    }
+
+    void newChannel()
+    {
+        Grid g;
+        st().MemData.set(0x2000, {1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 10});
+        typeChannel(g, 1, "146.52");
+        QCOMPARE(g.row(1), QStringList({"146.52000", "146.52000", "None", "None", "High", "Add", "Wide", "",
+                                         "Off", "Off", "Off", "Off", "7", ">>"}));
+        QCOMPARE(bytesAt(0x1000, 16), hex("14 65 20 00 14 65 20 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(0x0010, 7), hex("20 20 20 20 20 20 20"));
+        QCOMPARE(bytesAt(0x2000, 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
+        // The new channel's ID code reaches only its own record.
+        QCOMPARE(bytesAt(0x2010, 16), QByteArray(16, char(0xFF)));
+    }
+
+    void newChannelOutsideTransmitBands()
+    {
+        Grid g;
+        st().FreqLow = {400, 400, 136, 150};
+        typeChannel(g, 1, "146.52");
+        QCOMPARE(g.cells[1][ColTxFreq], QString());
+        QCOMPARE(g.cells[1][ColEncode], QString());
+        QCOMPARE(bytesAt(0x1004, 4), hex("FF FF FF FF"));
+    }
+
+    void newChannelInAreaB()
+    {
+        Grid g;
+        st().CurArea = 1;
+        typeChannel(g, 1, "446.1");
+        QCOMPARE(bytesAt(0x1800, 8), hex("44 61 00 00 44 61 00 00"));
+        QCOMPARE(bytesAt(0x1000, 4), hex("FF FF FF FF"));
+        QCOMPARE(bytesAt(0x2800, 3), hex("00 00 00"));
+    }
+
+    // Receive changes and the transmit frequency following across 174 MHz.
+    void receiveChange_data()
+    {
+        QTest::addColumn<QString>("rxBefore");
+        QTest::addColumn<QString>("txBefore");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("rxAfter");
+        QTest::addColumn<QString>("txAfter");
+        QTest::newRow("crosses down") << "446" << "446" << "145" << "145.00000" << "145.00000";
+        QTest::newRow("both at or below 174") << "145" << "147" << "146" << "146.00000" << "147.00000";
+        QTest::newRow("both above") << "446" << "440" << "450" << "450.00000" << "440.00000";
+        QTest::newRow("out of band falls back") << "446" << "446" << "500" << "400.00000" << "446.00000";
+    }
+    void receiveChange()
+    {
+        QFETCH(QString, rxBefore);
+        QFETCH(QString, txBefore);
+        QFETCH(QString, typed);
+        QFETCH(QString, rxAfter);
+        QFETCH(QString, txAfter);
+        Grid g;
+        typeChannel(g, 3, rxBefore.toLatin1());
+        QString tx = txBefore;
+        SetTxFreq(g, tx);
+        QString t = typed;
+        SetRxFreq(g, t);
+        QCOMPARE(g.cells[3][ColRxFreq], rxAfter);
+        QCOMPARE(g.cells[3][ColTxFreq], txAfter);
+        QCOMPARE(bcd::freqText(channelRecord(3).rxFreq()), rxAfter);
+        QCOMPARE(bcd::freqText(channelRecord(3).txFreq()), txAfter);
+    }
+
+    void transmitFollowsToFallbackWhenInNoBand()
+    {
+        Grid g;
+        st().FreqLow = {400, 400, 136, 136};
+        st().FreqHigh = {490, 440, 174, 174};
+        typeChannel(g, 1, "145");
+        QString t = QStringLiteral("450");
+        SetRxFreq(g, t);
+        QCOMPARE(g.cells[1][ColTxFreq], QStringLiteral("400.00000"));
+        QCOMPARE(t, QStringLiteral("400.00000"));  // the caller's text holds the transmit text
+    }
+
+    void clearAndReceiveOnly()
+    {
+        Grid g;
+        typeChannel(g, 2, "146.52");
+        commitTone(g, ColDecode, QStringLiteral("67.0"));
+        commitTone(g, ColEncode, QStringLiteral("D023N"));
+        SetChannelName(2, QStringLiteral("NAME"));
+        QString empty;
+        SetTxFreq(g, empty);
+        QCOMPARE(g.cells[2][ColEncode], QString());
+        QCOMPARE(bytesAt(0x1010, 12), hex("14 65 20 00 FF FF FF FF 70 06 FF FF"));
+
+        QString tx = QStringLiteral("147");
+        SetTxFreq(g, tx);
+        QCOMPARE(g.cells[2][ColEncode], QStringLiteral("None"));
+        QCOMPARE(bytesAt(0x1014, 4), hex("14 70 00 00"));
+
+        st().MemData.set(0x2010, {4, 5, 6, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 3});
+        SetRxFreq(g, empty);
+        QCOMPARE(g.row(2), QStringList(14, QString()));
+        QCOMPARE(bytesAt(0x1010, 16), QByteArray(16, char(0xFF)));
+        QCOMPARE(bytesAt(0x0010 + 7, 7), hex("20 20 20 20 20 20 20"));
+        QCOMPARE(bytesAt(0x2010, 3), hex("04 05 06"));  // the ID code stays
+    }
+
+    void listCommit_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("options");  // bytes 12-14 after, from 04 00 46 plus preset
+        QTest::newRow("power low") << int(ColPower) << "Low" << hex("00 00 46");
+        QTest::newRow("scan del") << int(ColScanAdd) << "Del" << hex("04 00 06");
+        QTest::newRow("narrow") << int(ColWidth) << "Narrow" << hex("04 08 46");
+        QTest::newRow("bcl qt") << int(ColBcl) << "QT/DQT" << hex("04 02 46");
+        QTest::newRow("bcl carrier") << int(ColBcl) << "Carrier" << hex("04 01 46");
+        QTest::newRow("ptt both") << int(ColPttId) << "Both" << hex("34 00 46");
+        QTest::newRow("ptt eot") << int(ColPttId) << "EOT" << hex("24 00 46");
+        QTest::newRow("vox on") << int(ColVox) << "On" << hex("04 04 46");
+        QTest::newRow("scramble") << int(ColOption) << "Scramble" << hex("06 00 46");
+        QTest::newRow("compand") << int(ColOption) << "Compand" << hex("05 00 46");
+        QTest::newRow("scrambler 1") << int(ColScrambler) << "1" << hex("04 00 40");
+        QTest::newRow("scrambler 8") << int(ColScrambler) << "8" << hex("04 00 47");
+        // No item chosen: nothing is committed.
+        QTest::newRow("empty power") << int(ColPower) << "" << hex("04 00 46");
+        QTest::newRow("empty scrambler") << int(ColScrambler) << "" << hex("04 00 46");
+    }
+    void listCommit()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, options);
+        Grid g;
+        typeChannel(g, 5, "446");
+        const QString before = g.cells[5][col];
+        commitList(g, col, text);
+        QCOMPARE(bytesAt(0x1040 + 12, 3), options);
+        QCOMPARE(g.cells[5][col], text.isEmpty() ? before : text);
+    }
+
+    void optionOffClearsBits()
+    {
+        Grid g;
+        typeChannel(g, 1, "446");
+        st().MemData.at(0x100C) = 0x07;
+        commitList(g, ColOption, QStringLiteral("Off"));
+        QCOMPARE(int(st().MemData.at(0x100C)), 0x04);
+    }
+
+    void chineseListTexts()
+    {
+        Grid g;
+        st().Language = 1;
+        typeChannel(g, 1, "446");
+        QCOMPARE(g.cells[1][ColDecode], QStringLiteral("无"));
+        commitList(g, ColWidth, listItems(ColWidth)[1]);
+        QVERIFY(channelRecord(1).narrow());
+    }
+
+    void toneCommitIgnoresUnknownText()
+    {
+        Grid g;
+        typeChannel(g, 1, "446");
+        commitTone(g, ColDecode, QStringLiteral("D024N"));
+        QCOMPARE(g.cells[1][ColDecode], QStringLiteral("None"));
+        QCOMPARE(bytesAt(0x1008, 2), hex("FF FF"));
+    }
+
+    void saveChannelNames()
+    {
+        Grid g;
+        st().CurArea = 1;
+        typeChannel(g, 1, "446");
+        typeChannel(g, 5, "446");
+        g.cells[1][ColName] = QStringLiteral("ONE");
+        g.cells[5][ColName] = QStringLiteral("FIVE");
+        g.cells[7][ColName] = QStringLiteral("SKIP");
+        SaveChannelNames(g);
+        QCOMPARE(GetChannelName(129), QStringLiteral("ONE    "));
+        QCOMPARE(GetChannelName(133), QStringLiteral("FIVE   "));
+        QCOMPARE(bytesAt(channelNameAddr(135), 7), QByteArray(7, char(0xFF)));
+    }
+
+    void signalCode_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("two digits") << "12" << "000" << hex("00 00 00 FF FF FF FF FF FF FF 03");
+        QTest::newRow("empty") << "" << "" << hex("FF FF FF FF FF FF FF FF FF FF 00");
+        QTest::newRow("ten") << "1234567890" << "1234567890" << hex("01 02 03 04 05 06 07 08 09 00 0A");
+        QTest::newRow("pasted junk filtered") << "1a2-3" << "123" << hex("01 02 03 FF FF FF FF FF FF FF 03");
+        QTest::newRow("too long") << "123456789012" << "1234567890" << hex("01 02 03 04 05 06 07 08 09 00 0A");
+    }
+    void signalCode()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(storeSignalCode(3, typed), stored);
+        QCOMPARE(bytesAt(0x2020, 11), bytes);
+        QCOMPARE(int(st().MemData.at(0x202B)), 0xFF);  // bytes 11-15 untouched
+        QCOMPARE(signalCodeText(3), stored);
+    }
+
+    void moveUpDown()
+    {
+        Grid g;
+        typeChannel(g, 1, "441");
+        typeChannel(g, 2, "442");
+        g.cells[2][ColName] = QStringLiteral("TWO");
+        ChannelList list;
+        setCurrentRow(2);
+        QVERIFY(list.run(g, ChannelList::Up, [] { return true; }));
+        QCOMPARE(currentRow(), 1);
+        QCOMPARE(g.cells[1][ColRxFreq], QStringLiteral("442.00000"));
+        QCOMPARE(g.cells[1][ColName], QStringLiteral("TWO"));
+        QCOMPARE(bytesAt(0x1000, 2), hex("44 20"));
+        QCOMPARE(bytesAt(0x1010, 2), hex("44 10"));
+        QVERIFY(!list.run(g, ChannelList::Up, [] { return true; }));  // already first
+        setCurrentRow(128);
+        QVERIFY(!list.run(g, ChannelList::Down, [] { return true; }));
+        setCurrentRow(1);
+        QVERIFY(list.run(g, ChannelList::Down, [] { return true; }));
+        QCOMPARE(currentRow(), 2);
+        QCOMPARE(bytesAt(0x1010, 2), hex("44 20"));
+    }
+
+    // Moving never touches the copy buffer: Paste writes what Copy stored.
+    void moveKeepsCopyBuffer()
+    {
+        Grid g;
+        typeChannel(g, 5, "445");
+        typeChannel(g, 9, "449");
+        ChannelList list;
+        QVERIFY(list.copy(g, 5));
+        setCurrentRow(9);
+        list.run(g, ChannelList::Up, [] { return true; });
+        list.paste(g, 2);
+        QCOMPARE(g.cells[2][ColRxFreq], QStringLiteral("445.00000"));
+        QCOMPARE(bytesAt(0x1010, 2), hex("44 50"));
+    }
+
+    void insertAndDelete_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("lastSet");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("done");
+        QTest::newRow("middle, last empty") << 3 << false << true << false << true;
+        QTest::newRow("last set, yes") << 3 << true << true << true << true;
+        QTest::newRow("last set, no") << 3 << true << false << true << false;
+        QTest::newRow("first row") << 1 << false << true << false << true;
+        QTest::newRow("on last row") << 128 << true << true << true << true;
+    }
+    void insertAndDelete()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, lastSet);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, done);
+        Grid g;
+        for (int r = 1; r <= 4; ++r)
+            typeChannel(g, r, QByteArray::number(440 + r));
+        if (lastSet)
+            typeChannel(g, 128, "448");
+        const MemImage before = st().MemData;
+        Grid gBefore = g;
+        ChannelList list;
+        bool wasAsked = false;
+        setCurrentRow(row);
+        QCOMPARE(list.run(g, ChannelList::Insert, [&] { wasAsked = true; return answer; }), done);
+        QCOMPARE(wasAsked, asked);
+        if (!done) {
+            QVERIFY(st().MemData == before);
+            return;
+        }
+        QCOMPARE(g.row(row), QStringList(14, QString()));
+        QVERIFY(channelRecord(row).isEmpty());
+        if (row < 128) {
+            QCOMPARE(g.row(row + 1), gBefore.row(row));
+            QCOMPARE(channelRecord(row + 1).rxFreq(), channelRecord(row + 1).rxFreq());
+        }
+        // Delete takes it back out; the last row ends empty.
+        QVERIFY(list.run(g, ChannelList::Delete, [] { return true; }));
+        for (int r = 1; r < 128; ++r)
+            QCOMPARE(g.row(r), gBefore.row(r));
+        QCOMPARE(g.row(128), QStringList(14, QString()));
+        QVERIFY(channelRecord(128).isEmpty());
+    }
+
+    void noCurrentRowDoesNothing()
+    {
+        Grid g;
+        typeChannel(g, 1, "441");
+        setCurrentRow(0);
+        const MemImage before = st().MemData;
+        ChannelList list;
+        for (auto c : {ChannelList::Up, ChannelList::Down, ChannelList::Insert, ChannelList::Delete, ChannelList::Clear})
+            QVERIFY(!list.run(g, c, [] { return true; }));
+        QVERIFY(!list.copy(g, 0));
+        list.paste(g, 0);
+        list.clear(g, 0);
+        QVERIFY(st().MemData == before);
+    }
+
+    void copyPasteClear()
+    {
+        Grid g;
+        typeChannel(g, 1, "441");
+        commitTone(g, ColDecode, QStringLiteral("D754I"));
+        SetChannelName(1, QStringLiteral("KEEP"));
+        ChannelList list;
+        QVERIFY(!list.copy(g, 2));  // empty row: nothing copied
+        QVERIFY(!list.ChannelCopied);
+        QVERIFY(list.copy(g, 1));
+        list.paste(g, 7);
+        QCOMPARE(bytesAt(0x1060, 16), bytesAt(0x1000, 16));
+        QCOMPARE(g.row(7), g.row(1));
+        list.clear(g, 1);
+        QVERIFY(channelRecord(1).isEmpty());
+        QCOMPARE(g.row(1), QStringList(14, QString()));
+        QCOMPARE(GetChannelName(1), QStringLiteral("KEEP   "));  // Edit Clear leaves the name bytes
+        setCurrentRow(7);
+        list.run(g, ChannelList::Clear, [] { return true; });
+        QCOMPARE(bytesAt(channelNameAddr(7), 7), hex("20 20 20 20 20 20 20"));
+    }
+};
+
+QUARNEL_TEST(TestChannelEdit)
+#include "tst_channeledit.moc"

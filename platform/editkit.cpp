@@ -1,0 +1,172 @@
+#include "platform/editkit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace platform {
+
+CharFilter::CharFilter(std::function<bool(QChar)> accept, bool upperCase, int maxLength, QObject* parent)
+    : QValidator(parent), accept_(std::move(accept)), upper_(upperCase), maxLength_(maxLength)
+{
+}
+
+QString CharFilter::clean(const QString& text) const
+{
+    QString out;
+    for (QChar c : text) {
+        if (upper_)
+            c = c.toUpper();
+        if (accept_(c))
+            out += c;
+    }
+    if (maxLength_ > 0)
+        out.truncate(maxLength_);
+    return out;
+}
+
+QValidator::State CharFilter::validate(QString& input, int& pos) const
+{
+    const QString cleaned = clean(input);
+    if (cleaned != input) {
+        // Keep the caret where it stood relative to the characters that survived.
+        pos = int(clean(input.left(pos)).size());
+        pos = std::min(pos, int(cleaned.size()));
+        input = cleaned;
+    }
+    return Acceptable;
+}
+
+bool isFreqChar(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+bool isNameChar(QChar c)
+{
+    return c.unicode() >= 32 && c.unicode() <= 122;
+}
+
+bool isDigitChar(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isHexChar(QChar c)
+{
+    return isDigitChar(c) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+           || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+}
+
+void filterLineEdit(QLineEdit* edit, std::function<bool(QChar)> accept, bool upperCase, int maxLength)
+{
+    edit->setValidator(new CharFilter(std::move(accept), upperCase, maxLength, edit));
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+}
+
+namespace {
+
+class EditKeyFilter : public QObject {
+public:
+    EditKeyFilter(QWidget* target, EditKeyHandlers h) : QObject(target), h_(std::move(h))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        // ShortcutOverride first, so window shortcuts (Ctrl+C) do not steal the key from us.
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool override = e->type() == QEvent::ShortcutOverride;
+        const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        std::function<bool()> run;
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && h_.enter) {
+            run = h_.enter;
+        } else if (k->key() == Qt::Key_Escape && h_.escape) {
+            run = h_.escape;
+        } else if (mods == Qt::ControlModifier && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z
+                   && h_.ctrlLetter && h_.ctrlLetters.contains(QChar('A' + (k->key() - Qt::Key_A)))) {
+            const char letter = char('A' + (k->key() - Qt::Key_A));
+            run = [this, letter] {
+                h_.ctrlLetter(letter);
+                return true;
+            };
+        }
+        if (!run)
+            return false;
+        if (override) {
+            e->accept();
+            return true;
+        }
+        return run();
+    }
+
+private:
+    EditKeyHandlers h_;
+};
+
+class FocusCommit : public QObject {
+public:
+    FocusCommit(QWidget* target, std::function<void()> commit) : QObject(target), commit_(std::move(commit))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::FocusOut || busy_)
+            return false;
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        busy_ = true;
+        commit_();
+        busy_ = false;
+        return false;
+    }
+
+private:
+    std::function<void()> commit_;
+    bool busy_ = false;
+};
+
+}  // namespace
+
+QObject* handleEditKeys(QWidget* target, EditKeyHandlers handlers)
+{
+    return new EditKeyFilter(target, std::move(handlers));
+}
+
+QObject* commitOnFocusLoss(QWidget* target, std::function<void()> commit)
+{
+    return new FocusCommit(target, std::move(commit));
+}
+
+void placeOverCell(QWidget* editor, QTableWidget* table, int row, int col, double widthFactor, bool keepHeight)
+{
+    const QRect cell = table->visualRect(table->model()->index(row, col));
+    const QPoint topLeft = table->viewport()->mapTo(editor->parentWidget(), cell.topLeft());
+    const int width = int(cell.width() * widthFactor);
+    const int height = keepHeight ? editor->sizeHint().height() : cell.height();
+    editor->setGeometry(topLeft.x(), topLeft.y(), width, height);
+}
+
+void selectInCode(QComboBox* combo, int index, const std::function<void()>& onSelected)
+{
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(index);
+    if (onSelected)
+        onSelected();
+}
+
+}  // namespace platform

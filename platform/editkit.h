@@ -1,0 +1,67 @@
+#pragma once
+// The editing kit shared by every grid and page: key filters that also govern pasted text,
+// Enter/Esc/Ctrl-key handling that does what the window asks rather than Qt's defaults, commit
+// on a real loss of focus, editors floating over a table cell, and selection in code that runs
+// the same handler as a user's choice.
+
+#include <QObject>
+#include <QValidator>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace platform {
+
+// Admits the characters `accept` allows, upper-cases letters when asked, and caps the length.
+// As a validator it sees typed keys, pastes (Ctrl+V, Shift+Insert, middle click), drops and input
+// methods alike; text that carries refused characters is cleaned, not rejected whole.
+class CharFilter : public QValidator {
+public:
+    CharFilter(std::function<bool(QChar)> accept, bool upperCase, int maxLength, QObject* parent);
+    State validate(QString& input, int& pos) const override;
+    QString clean(const QString& text) const;
+
+private:
+    std::function<bool(QChar)> accept_;
+    bool upper_;
+    int maxLength_;
+};
+
+// Character sets the editors use.
+bool isFreqChar(QChar c);     // digits, "." and ","
+bool isNameChar(QChar c);     // codes 32 to 122
+bool isDigitChar(QChar c);    // "0"-"9"
+bool isHexChar(QChar c);      // "0"-"9", "A"-"F", "a"-"f"
+
+// Installs a CharFilter on a line edit.
+void filterLineEdit(QLineEdit* edit, std::function<bool(QChar)> accept, bool upperCase, int maxLength);
+
+// Keys a window handles itself on an editor: each handler returns true when it consumed the key.
+struct EditKeyHandlers {
+    std::function<bool()> enter;
+    std::function<bool()> escape;
+    // Ctrl+<letter> for the letters listed (upper case), Shift and Alt not held; the key is
+    // taken from window shortcuts and from the editor itself.
+    QString ctrlLetters;
+    std::function<void(char letter)> ctrlLetter;
+};
+// Watches `target` for these keys; the object lives as long as the target.
+QObject* handleEditKeys(QWidget* target, EditKeyHandlers handlers);
+
+// Runs `commit` when `target` loses the focus for real: not when a popup, a menu or another
+// window takes it for a moment. Re-entry (a commit that moves the focus itself) is ignored.
+QObject* commitOnFocusLoss(QWidget* target, std::function<void()> commit);
+
+// Lays `editor` over cell (row, col) of `table`, in the editor's parent's coordinates.
+// widthFactor scales the cell width; keepHeight keeps the editor's own height.
+void placeOverCell(QWidget* editor, QTableWidget* table, int row, int col, double widthFactor = 1.0,
+                   bool keepHeight = false);
+
+// Selects index in the combo (-1 for none) and runs `onSelected` even when the index did not
+// change, as a user's choice would.
+void selectInCode(QComboBox* combo, int index, const std::function<void()>& onSelected);
+
+}  // namespace platform

@@ -11,8 +11,9 @@
 
 namespace platform {
 
-CharFilter::CharFilter(std::function<bool(QChar)> accept, bool upperCase, int maxLength, QObject* parent)
-    : QValidator(parent), accept_(std::move(accept)), upper_(upperCase), maxLength_(maxLength)
+CharFilter::CharFilter(std::function<bool(QChar)> accept, bool upperCase, int maxLength, FilterMode mode,
+                       QObject* parent)
+    : QValidator(parent), accept_(std::move(accept)), upper_(upperCase), maxLength_(maxLength), mode_(mode)
 {
 }
 
@@ -32,6 +33,15 @@ QString CharFilter::clean(const QString& text) const
 
 QValidator::State CharFilter::validate(QString& input, int& pos) const
 {
+    if (mode_ == FilterMode::Refuse) {
+        const QString upper = upper_ ? input.toUpper() : input;
+        const bool ok = std::all_of(upper.begin(), upper.end(), accept_)
+                        && (maxLength_ <= 0 || upper.size() <= maxLength_);
+        if (!ok)
+            return Invalid;
+        input = upper;
+        return Acceptable;
+    }
     const QString cleaned = clean(input);
     if (cleaned != input) {
         // Keep the caret where it stood relative to the characters that survived.
@@ -63,10 +73,13 @@ bool isHexChar(QChar c)
            || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
 }
 
-void filterLineEdit(QLineEdit* edit, std::function<bool(QChar)> accept, bool upperCase, int maxLength)
+void filterLineEdit(QLineEdit* edit, std::function<bool(QChar)> accept, bool upperCase, int maxLength,
+                    FilterMode mode)
 {
-    edit->setValidator(new CharFilter(std::move(accept), upperCase, maxLength, edit));
-    if (maxLength > 0)
+    edit->setValidator(new CharFilter(std::move(accept), upperCase, maxLength, mode, edit));
+    // In Clean mode the box's own limit cuts a long paste down before the filter sees it; in
+    // Refuse mode an overlong text must reach the filter to be turned away whole.
+    if (maxLength > 0 && mode == FilterMode::Clean)
         edit->setMaxLength(maxLength);
 }
 

@@ -17,10 +17,14 @@ namespace platform {
 
 // Admits the characters `accept` allows, upper-cases letters when asked, and caps the length.
 // As a validator it sees typed keys, pastes (Ctrl+V, Shift+Insert, middle click), drops and input
-// methods alike; text that carries refused characters is cleaned, not rejected whole.
+// methods alike. Clean drops refused characters from what arrives; Refuse turns the whole
+// change away, for boxes where a partly kept paste would store a wrong value.
+enum class FilterMode { Clean, Refuse };
+
 class CharFilter : public QValidator {
 public:
-    CharFilter(std::function<bool(QChar)> accept, bool upperCase, int maxLength, QObject* parent);
+    CharFilter(std::function<bool(QChar)> accept, bool upperCase, int maxLength, FilterMode mode,
+               QObject* parent);
     State validate(QString& input, int& pos) const override;
     QString clean(const QString& text) const;
 
@@ -28,6 +32,7 @@ private:
     std::function<bool(QChar)> accept_;
     bool upper_;
     int maxLength_;
+    FilterMode mode_;
 };
 
 // Character sets the editors use.
@@ -37,7 +42,8 @@ bool isDigitChar(QChar c);    // "0"-"9"
 bool isHexChar(QChar c);      // "0"-"9", "A"-"F", "a"-"f"
 
 // Installs a CharFilter on a line edit.
-void filterLineEdit(QLineEdit* edit, std::function<bool(QChar)> accept, bool upperCase, int maxLength);
+void filterLineEdit(QLineEdit* edit, std::function<bool(QChar)> accept, bool upperCase, int maxLength,
+                    FilterMode mode = FilterMode::Clean);
 
 // Keys a window handles itself on an editor: each handler returns true when it consumed the key.
 struct EditKeyHandlers {

@@ -1,0 +1,55 @@
+#include "mainwin/frmabout.h"
+
+#include "image/state.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString product = QStringLiteral("Quarnel");
+const QDate releaseDate(2013, 12, 30);
+}  // namespace
+
+QString frmAbout::aboutText()
+{
+    const QString sep = QStringLiteral("\r\n");
+    return product + QLatin1Char(' ') + Txt(1187) + sep
+           + Txt(1188) + QLatin1Char(' ') + product + sep
+           + sep
+           + Txt(1189) + QStringLiteral(" 1.11") + sep
+           + Txt(1190) + QLatin1Char(' ') + QLocale::system().toString(releaseDate, QLocale::ShortFormat) + sep
+           + sep
+           + Txt(1191) + sep
+           + Txt(1193);
+}
+
+frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(Txt(1068) + QLatin1Char(' ') + product);
+    setWindowIcon(QIcon());
+
+    lblAbout = new QLabel(this);
+    // The label shows line breaks, not carriage returns.
+    lblAbout->setText(aboutText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lblAbout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    CmdOk = new QPushButton(Txt(1058), this);
+    CmdOk->setDefault(true);
+    connect(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblAbout);
+    layout->addWidget(line);
+    layout->addWidget(CmdOk, 0, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

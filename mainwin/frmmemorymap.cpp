@@ -1,0 +1,245 @@
+#include "mainwin/frmmemorymap.h"
+
+#include "image/state.h"
+#include "mainwin/flexgrid.h"
+#include "platform/editkit.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace {
+
+constexpr int BytesPerRow = 16;
+// Enter in the last column wraps to the next row only in the first part of the image.
+constexpr int LastWrappingGridRow = 127;
+
+QString hexByte(uint8_t b)
+{
+    return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+int hexValue(QChar c)
+{
+    const int u = c.toUpper().unicode();
+    return u > '9' ? u - 55 : u - 48;
+}
+
+// A cell is always two hex digits once committed; anything else keeps the byte as it was.
+std::optional<uint8_t> cellByte(const QString& text)
+{
+    if (text.size() != 2 || !platform::isHexChar(text[0]) || !platform::isHexChar(text[1]))
+        return std::nullopt;
+    return uint8_t(hexValue(text[0]) * 16 + hexValue(text[1]));
+}
+
+// Key text of a hexadecimal key, main keyboard or keypad, letters with or without Shift.
+QString hexKey(const QKeyEvent* k)
+{
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return {};
+    const int key = k->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return QString(QChar('0' + key - Qt::Key_0));
+    if (key >= Qt::Key_A && key <= Qt::Key_F)
+        return QString(QChar('A' + key - Qt::Key_A));
+    return {};
+}
+
+}  // namespace
+
+QString memCellText(const QString& typed)
+{
+    if (typed.isEmpty())
+        return QStringLiteral("FF");
+    if (typed.size() == 1)
+        return QLatin1Char('0') + typed;
+    return typed;
+}
+
+frmMemoryMap::frmMemoryMap(QWidget* owner) : QDialog(owner)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Memory Map"));
+    setWindowIcon(QIcon());
+
+    const int rows = st().MemData.rows();
+    msgMemory = new FlexGrid(rows + 1, BytesPerRow + 1, this);
+    txtMemory = new QLineEdit(this);
+    txtMemory->hide();
+    txtMemory->setAlignment(Qt::AlignCenter);
+    txtMemory->setFrame(false);
+    platform::filterLineEdit(txtMemory, platform::isHexChar, true, 2, platform::FilterMode::Refuse);
+    platform::handleEditKeys(txtMemory, {[this] { enterInEditor(); return true; },
+                                         [this] { cancelEditor(); return true; }, {}, {}});
+    platform::commitOnFocusLoss(txtMemory, [this] {
+        if (txtMemory->isVisible())
+            commitEditor();
+    });
+
+    lblAddr = new QLabel(this);
+    LblValue = new QLabel(this);
+    for (QLabel* l : {lblAddr, LblValue}) {
+        l->setFrameShape(QFrame::Box);
+        l->setAlignment(Qt::AlignCenter);
+        l->setMinimumWidth(70);
+    }
+    auto* equals = new QLabel(QStringLiteral("="), this);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdOK->setAutoDefault(false);
+    cmdCancel->setAutoDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, &frmMemoryMap::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblAddr);
+    bottom->addWidget(equals);
+    bottom->addWidget(LblValue);
+    bottom->addStretch();
+    bottom->addWidget(cmdOK);
+    bottom->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(msgMemory);
+    layout->addLayout(bottom);
+
+    fillGrid();
+    connect(msgMemory, &FlexGrid::enterCell, this, &frmMemoryMap::enterCell);
+    msgMemory->installEventFilter(this);
+    msgMemory->viewport()->installEventFilter(this);
+    // Scrolling ends an edit without storing it.
+    for (QScrollBar* bar : {msgMemory->verticalScrollBar(), msgMemory->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (txtMemory->isVisible())
+                cancelEditor();
+        });
+    msgMemory->setCell(1, 1);
+    enterCell(1, 1);
+}
+
+void frmMemoryMap::fillGrid()
+{
+    const int width = 19 * 28;  // pixels: the row header takes two shares, each byte one
+    msgMemory->verticalHeader()->setFixedWidth(width * 2 / 19);
+    for (int c = 1; c <= BytesPerRow; ++c) {
+        msgMemory->setTextMatrix(0, c, QString::number(c - 1, 16).toUpper());
+        msgMemory->setColumnWidth(c - 1, width / 19);
+    }
+    const MemImage& m = st().MemData;
+    for (int r = 1; r <= m.rows(); ++r) {
+        msgMemory->setTextMatrix(r, 0, QString::number(r - 1, 16).toUpper());
+        for (int c = 1; c <= BytesPerRow; ++c)
+            msgMemory->setTextMatrix(r, c, hexByte(m(r - 1, c - 1)));
+    }
+    const int rowHeight = msgMemory->verticalHeader()->defaultSectionSize();
+    const int headerHeight = msgMemory->horizontalHeader()->sizeHint().height();
+    msgMemory->setFixedSize(width + msgMemory->verticalScrollBar()->sizeHint().width() + 4,
+                            headerHeight + 16 * rowHeight + 4);
+}
+
+void frmMemoryMap::enterCell(int row, int col)
+{
+    const QString rowHeader = msgMemory->textMatrix(row, 0);
+    const QString colHeader = msgMemory->textMatrix(0, col);
+    // The address is the row number followed by the byte's digit: row 0 gives "00".
+    lblAddr->setText(rowHeader.left(3) + colHeader.right(1));
+    const auto b = cellByte(msgMemory->textMatrix(row, col));
+    LblValue->setText(b ? QString::number(*b) : QString());
+}
+
+void frmMemoryMap::ShowMemEditor(int row, int col, const QString& typed)
+{
+    msgMemory->setCell(row, col);
+    msgMemory->scrollToItem(msgMemory->item(row - 1, col - 1));
+    const QRect cell = msgMemory->cellRect(row, col);
+    txtMemory->setGeometry(QRect(msgMemory->mapTo(this, cell.topLeft()), cell.size()));
+    OldText = msgMemory->textMatrix(row, col);
+    txtMemory->setText(typed.isEmpty() ? OldText : typed);
+    txtMemory->show();
+    txtMemory->raise();
+    if (typed.isEmpty())
+        txtMemory->selectAll();
+    else
+        txtMemory->setCursorPosition(int(txtMemory->text().size()));
+    txtMemory->setFocus();
+}
+
+void frmMemoryMap::commitEditor()
+{
+    msgMemory->setTextMatrix(msgMemory->row(), msgMemory->col(), memCellText(txtMemory->text()));
+    txtMemory->hide();
+    enterCell(msgMemory->row(), msgMemory->col());
+}
+
+void frmMemoryMap::cancelEditor()
+{
+    msgMemory->setTextMatrix(msgMemory->row(), msgMemory->col(), OldText);
+    txtMemory->hide();
+    msgMemory->setFocus();
+}
+
+void frmMemoryMap::enterInEditor()
+{
+    commitEditor();
+    msgMemory->setFocus();
+    const int row = msgMemory->row();
+    const int col = msgMemory->col();
+    if (col < BytesPerRow)
+        msgMemory->setCell(row, col + 1);
+    else if (row <= LastWrappingGridRow)
+        msgMemory->setCell(row + 1, 1);
+    msgMemory->scrollToItem(msgMemory->item(msgMemory->row() - 1, msgMemory->col() - 1));
+}
+
+bool frmMemoryMap::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == msgMemory && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            ShowMemEditor(msgMemory->row(), msgMemory->col());
+            return true;
+        }
+        const QString digit = hexKey(k);
+        if (!digit.isEmpty()) {
+            ShowMemEditor(msgMemory->row(), msgMemory->col(), digit);
+            return true;
+        }
+    }
+    if (watched == msgMemory->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ShowMemEditor(msgMemory->row(), msgMemory->col());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmMemoryMap::reject()
+{
+    // Esc with the editor open ends the edit; the window stays.
+    if (txtMemory->isVisible()) {
+        cancelEditor();
+        return;
+    }
+    QDialog::reject();
+}
+
+void frmMemoryMap::cmdOK_Click()
+{
+    if (txtMemory->isVisible())
+        commitEditor();
+    MemImage& m = st().MemData;
+    for (int i = 0; i < m.rows(); ++i) {
+        for (int j = 0; j < BytesPerRow; ++j) {
+            if (const auto b = cellByte(msgMemory->textMatrix(i + 1, j + 1)))
+                m(i, j) = *b;
+        }
+    }
+    accept();
+}

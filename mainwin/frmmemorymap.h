@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class FlexGrid;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The whole image as a grid of hexadecimal bytes; OK writes every byte back, Cancel nothing.
+class frmMemoryMap : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmMemoryMap(QWidget* owner);
+
+    // Makes (row, col) the current cell and opens the editor on it, with `typed` in place of
+    // the cell's text when given.
+    void ShowMemEditor(int row, int col, const QString& typed = QString());
+
+    FlexGrid* msgMemory = nullptr;
+    QLineEdit* txtMemory = nullptr;
+    QLabel* lblAddr = nullptr;
+    QLabel* LblValue = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+
+private:
+    void fillGrid();
+    void enterCell(int row, int col);
+    void commitEditor();
+    void cancelEditor();
+    void enterInEditor();
+    void cmdOK_Click();
+
+    QString OldText;
+};
+
+// "FF" for an empty cell text, "0x" for a single digit, else the text.
+QString memCellText(const QString& typed);

@@ -1,0 +1,135 @@
+#include "mainwin/flexgrid.h"
+
+#include "mainwin/twips.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHeaderView>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+
+FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
+    : QTableWidget(rows - 1, cols - 1, parent), widths_(std::size_t(cols), 0)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab leaves the grid for the next control, as in the other windows.
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+        // A header click would select a whole row or column.
+        h->setSectionsClickable(false);
+        h->setHighlightSections(false);
+        h->setDefaultAlignment(Qt::AlignCenter);
+    }
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    for (int r = 0; r < rowCount(); ++r) {
+        setVerticalHeaderItem(r, new QTableWidgetItem);
+        for (int c = 0; c < columnCount(); ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            setItem(r, c, item);
+        }
+    }
+    for (int c = 0; c < columnCount(); ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem);
+
+    cornerButton_ = findChild<QAbstractButton*>();
+    if (cornerButton_)
+        cornerButton_->installEventFilter(this);
+
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+        if (r >= 0 && c >= 0)
+            emit enterCell(r + 1, c + 1);
+    });
+}
+
+QString FlexGrid::textMatrix(int row, int col) const
+{
+    if (row == 0 && col == 0)
+        return corner_;
+    const QTableWidgetItem* it = row == 0   ? horizontalHeaderItem(col - 1)
+                                 : col == 0 ? verticalHeaderItem(row - 1)
+                                            : item(row - 1, col - 1);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    if (row == 0 && col == 0) {
+        corner_ = text;
+        if (cornerButton_)
+            cornerButton_->update();
+        return;
+    }
+    QTableWidgetItem* it = row == 0   ? horizontalHeaderItem(col - 1)
+                           : col == 0 ? verticalHeaderItem(row - 1)
+                                      : item(row - 1, col - 1);
+    if (it && it->text() != text)
+        it->setText(text);
+}
+
+void FlexGrid::setCell(int row, int col)
+{
+    setCurrentCell(row - 1, col - 1);
+}
+
+int FlexGrid::colWidth(int col) const
+{
+    return widths_.at(std::size_t(col));
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    widths_.at(std::size_t(col)) = twips;
+    if (col == 0) {
+        verticalHeader()->setFixedWidth(twipsX(twips));
+        return;
+    }
+    setColumnHidden(col - 1, twips == 0);
+    if (twips > 0)
+        setColumnWidth(col - 1, twipsX(twips));
+}
+
+void FlexGrid::setMinRowHeight(int twips)
+{
+    const int h = std::max(twipsY(twips), fontMetrics().height() + 6);
+    verticalHeader()->setMinimumSectionSize(h);
+    verticalHeader()->setDefaultSectionSize(h);
+}
+
+QRect FlexGrid::cellRect(int row, int col) const
+{
+    const QRect r = visualRect(model()->index(row - 1, col - 1));
+    return r.translated(viewport()->geometry().topLeft());
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cornerButton_ && event->type() == QEvent::Paint) {
+        paintCorner();
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void FlexGrid::paintCorner()
+{
+    QStylePainter p(cornerButton_);
+    QStyleOptionHeader opt;
+    opt.initFrom(cornerButton_);
+    // The corner is disabled as a button (it would select all) but reads as a live header.
+    opt.palette = palette();
+    opt.palette.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
+    opt.state = QStyle::State_Raised | (isEnabled() ? QStyle::State_Enabled : QStyle::State_None);
+    opt.rect = cornerButton_->rect();
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    opt.text = corner_;
+    opt.textAlignment = Qt::AlignCenter;
+    p.drawControl(QStyle::CE_Header, opt);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A grid addressed as the designs address theirs: row 0 and column 0 are the fixed header
+// cells, rows 1.. and columns 1.. the data cells. Row 0 is the horizontal header, column 0 the
+// vertical header and the corner its cell (0, 0), so both stay in view while the grid scrolls.
+// The grid never edits a cell itself: the window lays its own editors over it.
+
+#include <QTableWidget>
+#include <vector>
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    FlexGrid(int rows, int cols, QWidget* parent = nullptr);
+
+    int rows() const { return rowCount() + 1; }
+    int cols() const { return columnCount() + 1; }
+
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+
+    // The current cell; (0, 0) when there is none.
+    int row() const { return currentRow() + 1; }
+    int col() const { return currentColumn() + 1; }
+    // Moves the current cell and raises enterCell, as a user's move would.
+    void setCell(int row, int col);
+
+    // Width in twips; 0 hides the column.
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    void setMinRowHeight(int twips);
+
+    // Cell (row, col) in the grid's coordinates, for an editor laid over it.
+    QRect cellRect(int row, int col) const;
+
+signals:
+    // The current cell changed, by the user or the program.
+    void enterCell(int row, int col);
+
+protected:
+    // Typed letters move the current cell in a plain table; here keys belong to the window.
+    void keyboardSearch(const QString&) override {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void paintCorner();
+
+    std::vector<int> widths_;
+    QString corner_;
+    QWidget* cornerButton_ = nullptr;
+};

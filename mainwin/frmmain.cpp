@@ -1,0 +1,692 @@
+#include "mainwin/frmmain.h"
+
+#include "image/bandlimits.h"
+#include "image/channels.h"
+#include "image/manualflag.h"
+#include "image/state.h"
+#include "image/tones.h"
+#include "mainwin/channelgridview.h"
+#include "mainwin/channelpanel.h"
+#include "mainwin/editboxhook.h"
+#include "mainwin/languagesetting.h"
+#include "mainwin/toolbaricons.h"
+#include "mainwin/twips.h"
+#include "platform/help.h"
+#include "platform/numtext.h"
+#include "platform/prompts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Design size of the window in twips.
+constexpr int DesignWidth = 13350;
+constexpr int DesignHeight = 8790;
+
+QAction* entry(QMenu* menu, const char* name, QKeySequence shortcut = {})
+{
+    QAction* a = menu->addAction(QString());
+    a->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    return a;
+}
+
+QAction* separator(QMenu* menu, const char* name)
+{
+    QAction* a = menu->addSeparator();
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+QMenu* menu(QMenuBar* bar, const char* name)
+{
+    QMenu* m = bar->addMenu(QString());
+    m->setObjectName(QString::fromLatin1(name));
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+QKeySequence ctrl(Qt::Key key)
+{
+    return QKeySequence(Qt::CTRL | key);
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), files_(*this)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    resize(twipsX(DesignWidth), twipsY(DesignHeight));
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    buildPanes();
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { platform::showHelp(); });
+
+    setMainHost(this);
+    platform::setPromptParent(this);
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    if (mainHost() == this)
+        setMainHost(nullptr);
+}
+
+void frmMain::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    mnuFile = menu(bar, "mnuFile");
+    mnuFile_New = entry(mnuFile, "mnuFile_New", ctrl(Qt::Key_N));
+    mnuFile_Open = entry(mnuFile, "mnuFile_Open", ctrl(Qt::Key_O));
+    mnuFile_Save = entry(mnuFile, "mnuFile_Save", ctrl(Qt::Key_S));
+    mnuFile_SaveAs = entry(mnuFile, "mnuFile_SaveAs", ctrl(Qt::Key_A));
+    separator(mnuFile, "mnuFile_Bar1");
+    mnuFile_Exit = entry(mnuFile, "mnuFile_Exit", ctrl(Qt::Key_X));
+
+    mnuModel = menu(bar, "mnuModel");
+    mnuModel_Info = entry(mnuModel, "mnuModel_Info", ctrl(Qt::Key_M));
+    mnuModel->menuAction()->setVisible(false);
+
+    mnuEdit = menu(bar, "mnuEdit");
+    mnuEdit_Copy = entry(mnuEdit, "mnuEdit_Copy", ctrl(Qt::Key_C));
+    mnuEdit_Paste = entry(mnuEdit, "mnuEdit_Paste", ctrl(Qt::Key_V));
+    mnuEdit_Bar2 = separator(mnuEdit, "mnuEdit_Bar2");
+    mnuEdit_Bar2->setVisible(false);
+    mnuEdit_Clear = entry(mnuEdit, "mnuEdit_Clear", ctrl(Qt::Key_D));
+    mnuEdit_Delete = entry(mnuEdit, "mnuEdit_Delete");
+    mnuEdit_Insert = entry(mnuEdit, "mnuEdit_Insert", ctrl(Qt::Key_I));
+    mnuEdit_Insert->setText(QStringLiteral("&Insert"));
+    mnuEdit_Insert->setVisible(false);
+
+    mnuProgram = menu(bar, "mnuProgram");
+    mnuProgram_OptFeatures = entry(mnuProgram, "mnuProgram_OptFeatures");
+    mnuProgram_OptFeatures->setText(QStringLiteral("Optional &Features"));
+    mnuProgram_OptFeatures->setVisible(false);
+    mnuProgram_OPSign = entry(mnuProgram, "mnuProgram_OPSign");
+    mnuProgram_KeyAssign = entry(mnuProgram, "mnuProgram_KeyAssign");
+    mnuProgram_KeyAssign->setVisible(false);
+    mnuProgram_Debug = entry(mnuProgram, "mnuProgram_Debug");
+    mnuProgram_Debug->setVisible(false);
+    mnuProgram_Advanced = entry(mnuProgram, "mnuProgram_Advanced");
+    mnuProgram_Deviation = entry(mnuProgram, "mnuProgram_Deviation");
+    mnuProgram_Deviation->setVisible(false);
+    separator(mnuProgram, "mnuProgram_Bar1");
+    mnuProgram_ANI = entry(mnuProgram, "mnuProgram_ANI");
+    separator(mnuProgram, "mnuProgram_Bar2");
+    mnuProgram_EmbMsg = entry(mnuProgram, "mnuProgram_EmbMsg");
+
+    mnuTransfer = menu(bar, "mnuTransfer");
+    mnuTransfer_Read = entry(mnuTransfer, "mnuTransfer_Read", ctrl(Qt::Key_R));
+    mnuTransfer_Write = entry(mnuTransfer, "mnuTransfer_Write", ctrl(Qt::Key_W));
+
+    mnuSet = menu(bar, "mnuSet");
+    mnuSet_GUI = entry(mnuSet, "mnuSet_GUI");
+    mnuSet_GUI->setCheckable(true);
+    mnuSet_SingleClick = entry(mnuSet, "mnuSet_SingleClick");
+    mnuSet_SingleClick->setCheckable(true);
+    mnuSet_Manual = entry(mnuSet, "mnuSet_Manual");
+    mnuSet_Manual->setCheckable(true);
+    separator(mnuSet, "mnuSet_Bar");
+    mnuSet_COM = entry(mnuSet, "mnuSet_COM");
+
+    mnuSet_Lan = menu(bar, "mnuSet_Lan");
+    mnuSet_LanE = entry(mnuSet_Lan, "mnuSet_LanE");
+    mnuSet_LanE->setCheckable(true);
+    mnuSet_LanC = entry(mnuSet_Lan, "mnuSet_LanC");
+    mnuSet_LanC->setCheckable(true);
+
+    mnuView = menu(bar, "mnuView");
+    mnuView_Status = entry(mnuView, "mnuView_Status");
+    mnuView_Status->setCheckable(true);
+    mnuView_Buttons = entry(mnuView, "mnuView_Buttons");
+    mnuView_Buttons->setCheckable(true);
+    mnuView_Columns = entry(mnuView, "mnuView_Columns");
+
+    mnuHelp = menu(bar, "mnuHelp");
+    mnuHelp_About = entry(mnuHelp, "mnuHelp_About");
+
+    // The check marks are the program's to set: a click runs the command, which sets them.
+    const auto on = [this](QAction* a, auto handler) {
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    on(mnuFile_New, &frmMain::mnuFile_New_Click);
+    on(mnuFile_Open, &frmMain::mnuFile_Open_Click);
+    on(mnuFile_Save, &frmMain::mnuFile_Save_Click);
+    on(mnuFile_SaveAs, &frmMain::mnuFile_SaveAs_Click);
+    on(mnuFile_Exit, &frmMain::mnuFile_Exit_Click);
+    on(mnuEdit_Copy, &frmMain::mnuEdit_Copy_Click);
+    on(mnuEdit_Paste, &frmMain::mnuEdit_Paste_Click);
+    on(mnuEdit_Clear, &frmMain::mnuEdit_Clear_Click);
+    on(mnuEdit_Delete, &frmMain::mnuEdit_Delete_Click);
+    on(mnuProgram_OPSign, &frmMain::mnuProgram_OPSign_Click);
+    on(mnuProgram_Advanced, &frmMain::mnuProgram_Advanced_Click);
+    on(mnuProgram_ANI, &frmMain::mnuProgram_ANI_Click);
+    on(mnuProgram_EmbMsg, &frmMain::mnuProgram_EmbMsg_Click);
+    on(mnuTransfer_Read, &frmMain::mnuTransfer_Read_Click);
+    on(mnuTransfer_Write, &frmMain::mnuTransfer_Write_Click);
+    on(mnuSet_GUI, &frmMain::mnuSet_GUI_Click);
+    on(mnuSet_SingleClick, &frmMain::mnuSet_SingleClick_Click);
+    on(mnuSet_Manual, &frmMain::mnuSet_Manual_Click);
+    on(mnuSet_COM, &frmMain::mnuSet_COM_Click);
+    on(mnuSet_LanE, &frmMain::mnuSet_LanE_Click);
+    on(mnuSet_LanC, &frmMain::mnuSet_LanC_Click);
+    on(mnuView_Status, &frmMain::mnuView_Status_Click);
+    on(mnuView_Buttons, &frmMain::mnuView_Buttons_Click);
+    on(mnuView_Columns, &frmMain::mnuView_Columns_Click);
+    on(mnuHelp_About, &frmMain::mnuHelp_About_Click);
+}
+
+void frmMain::buildToolbar()
+{
+    tlbActions = addToolBar(QString());
+    tlbActions->setObjectName(QStringLiteral("tlbActions"));
+    tlbActions->setMovable(false);
+    tlbActions->setFloatable(false);
+    tlbActions->setIconSize(QSize(16, 16));
+    // A right click here belongs to the hidden gesture, not to a toolbar menu.
+    tlbActions->setContextMenuPolicy(Qt::PreventContextMenu);
+    tlbActions->toggleViewAction()->setVisible(false);
+    tlbActions->installEventFilter(this);
+
+    static const char* const keys[] = {"New",    "Open",     "Save",   nullptr,  "Copy", "Paste",
+                                       "Clear",  nullptr,    "MoveUp", "MoveDown", "Insert",
+                                       "Delete", nullptr,    "Read",   "Write",  nullptr, "About"};
+    for (const char* k : keys) {
+        if (!k) {
+            tlbOrder_ << tlbActions->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(k);
+        QAction* a = tlbActions->addAction(toolbarIcon(key), QString());
+        a->setObjectName(QStringLiteral("tlb") + key);
+        a->setData(key);
+        connect(a, &QAction::triggered, this, [this, key] { tlbActions_ButtonClick(key); });
+        tlbButtons_.insert(key, a);
+        tlbOrder_ << a;
+        if (QWidget* w = tlbActions->widgetForAction(a))
+            w->installEventFilter(this);
+    }
+
+    // The model option buttons sit at the far end of the toolbar.
+    auto* spacer = new QWidget(tlbActions);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    tlbActions->addWidget(spacer);
+    auto* frame = new QWidget(tlbActions);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(4, 0, 8, 0);
+    LblModel = new QLabel(frame);
+    LblModel->setObjectName(QStringLiteral("LblModel"));
+    row->addWidget(LblModel);
+    static const char* const designCaptions[] = {"Simple", "DTMF", "2T/5T"};
+    for (int i = 0; i < 3; ++i) {
+        OptModel[std::size_t(i)] = new QRadioButton(QString::fromLatin1(designCaptions[i]), frame);
+        OptModel[std::size_t(i)]->setObjectName(QStringLiteral("OptModel%1").arg(i));
+        row->addWidget(OptModel[std::size_t(i)]);
+        connect(OptModel[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { OptModel_Click(i); });
+    }
+    // This model has no 2-tone/5-tone signalling.
+    OptModel[2]->hide();
+    tlbActions->addWidget(frame);
+}
+
+void frmMain::buildStatusBar()
+{
+    staDateTime = statusBar();
+    staDateTime->setObjectName(QStringLiteral("staDateTime"));
+    staDateTime->installEventFilter(this);
+    const std::pair<const char*, int> panels[] = {
+        {"Date", twipsX(1200)}, {"Time", twipsX(1000)}, {"ComStatus", twipsX(3000)}};
+    for (const auto& [key, width] : panels) {
+        auto* l = new QLabel(staDateTime);
+        l->setObjectName(QString::fromLatin1(key));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // At least the design width; wider when a long date needs it.
+        l->setMinimumWidth(width);
+        // The status bar itself takes the clicks, for the debug gesture.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        staDateTime->addWidget(l);
+        staPanels_.insert(QString::fromLatin1(key), l);
+    }
+    updateDateTime();
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &frmMain::updateDateTime);
+    clock->start(1000);
+}
+
+void frmMain::updateDateTime()
+{
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    staPanels_.value(QStringLiteral("Date"))->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    staPanels_.value(QStringLiteral("Time"))->setText(locale.toString(now.time(), QLocale::ShortFormat));
+}
+
+QWidget* frmMain::buildTab(ChannelGridView* grid, QLineEdit*& text, QComboBox*& tone, QComboBox*& list)
+{
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(2, 2, 2, 2);
+    l->addWidget(grid);
+    const QString suffix = grid == ChannelGridB ? QStringLiteral("B") : QString();
+    text = new QLineEdit(page);
+    text->setObjectName(QStringLiteral("txtMemChannel") + suffix);
+    text->setFrame(false);
+    QFont f = text->font();
+    f.setPointSizeF(9.75);
+    text->setFont(f);
+    tone = new QComboBox(page);
+    tone->setObjectName(QStringLiteral("cboQtDqt") + suffix);
+    list = new QComboBox(page);
+    list->setObjectName(QStringLiteral("cboPowerScan") + suffix);
+    // The editors' own context menu gives way to the program's Edit menu.
+    new EditBoxHook(text, [this](const QPoint& at) { mnuEdit->popup(at); });
+    return page;
+}
+
+void frmMain::buildPanes()
+{
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    setCentralWidget(Picture1);
+    auto* outer = new QVBoxLayout(Picture1);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    ImgSplit0 = new QSplitter(Qt::Horizontal, Picture1);
+    ImgSplit0->setObjectName(QStringLiteral("ImgSplit0"));
+    ImgSplit0->setHandleWidth(twipsX(90));
+    outer->addWidget(ImgSplit0);
+
+    PicButtons = new QWidget(ImgSplit0);
+    PicButtons->setObjectName(QStringLiteral("PicButtons"));
+    auto* buttons = new QVBoxLayout(PicButtons);
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QPushButton(PicButtons);
+        b->setObjectName(QStringLiteral("CmdButtons%1").arg(i));
+        b->setAutoDefault(false);
+        b->setMinimumHeight(twipsY(450));
+        connect(b, &QPushButton::clicked, this, [this, i] { CmdButtons_Click(i); });
+        CmdButtons[std::size_t(i)] = b;
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+
+    ImgSplit1 = new QSplitter(Qt::Vertical, ImgSplit0);
+    ImgSplit1->setObjectName(QStringLiteral("ImgSplit1"));
+    ImgSplit1->setHandleWidth(twipsY(90));
+
+    picMain = new QWidget(ImgSplit1);
+    picMain->setObjectName(QStringLiteral("picMain"));
+    auto* mainLayout = new QVBoxLayout(picMain);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    SSTab1 = new QTabWidget(picMain);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    mainLayout->addWidget(SSTab1);
+    ChannelGrid = new ChannelGridView(QStringLiteral("A"));
+    ChannelGrid->setObjectName(QStringLiteral("ChannelGrid"));
+    ChannelGridB = new ChannelGridView(QStringLiteral("B"));
+    ChannelGridB->setObjectName(QStringLiteral("ChannelGridB"));
+    SSTab1->addTab(buildTab(ChannelGrid, txtMemChannel, cboQtDqt, cboPowerScan), QStringLiteral("A"));
+    SSTab1->addTab(buildTab(ChannelGridB, txtMemChannelB, cboQtDqtB, cboPowerScanB), QStringLiteral("B"));
+    connect(SSTab1, &QTabWidget::currentChanged, this, &frmMain::SSTab1_Click);
+    connect(ChannelGrid, &FlexGrid::enterCell, this, [this](int r, int c) { ChannelGrid_EnterCell(0, r, c); });
+    connect(ChannelGridB, &FlexGrid::enterCell, this, [this](int r, int c) { ChannelGrid_EnterCell(1, r, c); });
+
+    PicStatus = new QWidget(ImgSplit1);
+    PicStatus->setObjectName(QStringLiteral("PicStatus"));
+    auto* statusLayout = new QVBoxLayout(PicStatus);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    TxtStatus = new QPlainTextEdit(PicStatus);
+    TxtStatus->setObjectName(QStringLiteral("TxtStatus"));
+    TxtStatus->setFrameStyle(QFrame::NoFrame);
+    TxtStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TxtStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    statusLayout->addWidget(TxtStatus);
+
+    // Both splits keep their positions when the window is resized: the grids and the status
+    // box take the change.
+    ImgSplit0->setStretchFactor(0, 0);
+    ImgSplit0->setStretchFactor(1, 1);
+    ImgSplit1->setStretchFactor(0, 0);
+    ImgSplit1->setStretchFactor(1, 1);
+
+    PicGUI = new ChannelPanel(Picture1);
+    PicGUI->setObjectName(QStringLiteral("PicGUI"));
+    PicGUI->hide();
+    Picture1->installEventFilter(this);
+    picMain->installEventFilter(this);
+    connect(ImgSplit0, &QSplitter::splitterMoved, this, &frmMain::placePanel);
+    connect(ImgSplit1, &QSplitter::splitterMoved, this, &frmMain::placePanel);
+}
+
+// The start-up; each step relies on what the ones before it set.
+void frmMain::Form_Load()
+{
+    State& s = st();
+    s.DebugMode = false;
+    s.Language = readLanguage();
+    s.ComPortNo = 1;
+    s.CurArea = 0;
+
+    const QStringList tones = GetToneList();
+    for (QComboBox* c : {cboQtDqt, cboQtDqtB})
+        c->addItems(tones);
+    for (QComboBox* c : {cboPowerScan, cboPowerScanB})
+        c->addItems({Txt(1109), Txt(1108)});
+    for (QWidget* w : std::initializer_list<QWidget*>{txtMemChannel, cboQtDqt, cboPowerScan, txtMemChannelB,
+                                                      cboQtDqtB, cboPowerScanB})
+        w->hide();
+
+    ChannelGrid->setUp();
+    ChannelGridB->setUp();
+    s.CurRow = s.CurCol = s.CurRowB = s.CurColB = 1;
+    s.ColVisible.fill(true);
+    s.ColVisibleB.fill(true);
+    for (int c = 0; c < 15; ++c) {
+        ColWidths[std::size_t(c)] = ChannelGrid->colWidth(c);
+        ColWidthsB[std::size_t(c)] = ChannelGridB->colWidth(c);
+    }
+
+    mnuEdit->menuAction()->setVisible(true);
+    setPasteEnabled(false);
+    s.SingleClickEdit = true;
+    mnuSet_SingleClick->setChecked(true);
+
+    InitLayout();
+
+    PicGUI->CboDecodeGUI->addItems(tones);
+    PicGUI->CboEncodeGUI->addItems(tones);
+    for (int i = 1; i <= 8; ++i)
+        PicGUI->CboSCRGroupGUI->addItem(QString::number(i));
+    for (int i = 0; i <= 7; ++i)
+        PicGUI->CboSignalGUI[2]->addItem(QString::number(i));
+
+    s.profile->defaultFreqLimits();
+    s.profile->initMemData();
+    LoadLanguage();
+    RefreshChannels();
+    BackupMemData();
+
+    mnuProgram_Advanced->setVisible(false);
+
+    s.DataFileName = QStringLiteral("Untitled");
+    setCaption(BuildCaption());
+
+    AppDir = QCoreApplication::applicationDirPath();
+    if (!AppDir.endsWith(QLatin1Char('/')))
+        AppDir += QLatin1Char('/');
+    platform::setHelpFile(AppDir + QStringLiteral("Quarnel_e.chm"));
+
+    setTabOrder(ChannelGrid, ChannelGridB);
+    ChannelGrid->setFocus();
+}
+
+void frmMain::InitLayout()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().width() * 3 / 4, height());
+    mnuView_Status->setChecked(true);
+    mnuView_Buttons->setChecked(true);
+    const int w = width();
+    ImgSplit0->setSizes({twipsX(2000), std::max(0, w - twipsX(2060))});
+    const int h = std::max(0, height() - menuBar()->sizeHint().height() - tlbActions->sizeHint().height()
+                                  - staDateTime->sizeHint().height());
+    ImgSplit1->setSizes({twipsY(6000), std::max(0, h - twipsY(6060))});
+    TxtStatus->clear();
+    TxtStatus->setReadOnly(true);
+    PicGUI->hide();
+    placePanel();
+}
+
+// The panel lies over the channel buttons and the grids, down to the status box.
+void frmMain::placePanel()
+{
+    const int bottom = picMain->mapTo(Picture1, QPoint(0, picMain->height())).y();
+    PicGUI->setGeometry(0, 0, Picture1->width(), std::max(0, bottom));
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == Picture1 || watched == picMain)
+            placePanel();
+        break;
+    case QEvent::MouseButtonRelease: {
+        // A button keeps only a release of the left button; the others reach the toolbar.
+        const auto* me = static_cast<QMouseEvent*>(event);
+        const auto* button = qobject_cast<QWidget*>(watched);
+        const bool onButton = button && button->parent() == tlbActions && watched->inherits("QToolButton")
+                              && me->button() == Qt::LeftButton && button->isEnabled();
+        if (watched == tlbActions || onButton)
+            tlbActions_MouseUp(me->button(), me->modifiers());
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (watched == staDateTime) {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            staDateTime_MouseDown(me->button(), me->modifiers());
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The close request: nothing edited may be lost on the way out.
+bool frmMain::Form_QueryUnload()
+{
+    CommitPendingEdit();
+    if (!MemDataChanged())
+        return true;
+    switch (platform::msgBox(Txt(1313), platform::Buttons::YesNoCancel, platform::Icon::Exclamation,
+                             st().profile->product)) {
+    case platform::Answer::Yes:
+        // A save that did not happen (dialog cancelled, write failed) keeps the window open.
+        return mnuFile_Save_Click();
+    case platform::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmMain::Form_Unload()
+{
+    writeLanguage(st().Language);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // While a transfer runs the window is disabled and cannot be closed, as on the desktop
+    // the program was made for.
+    if (!isEnabled() || !Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+ChannelGridView* frmMain::gridShown() const
+{
+    return st().CurArea != 0 ? ChannelGridB : ChannelGrid;
+}
+
+void frmMain::RefreshChannels()
+{
+    State& s = st();
+    mnuSet_Manual->setChecked(manualFlag());
+    const int model = s.SignalMode == '2' ? 2 : s.SignalMode == '1' ? 1 : 0;
+    OptModel[std::size_t(model)]->setChecked(true);
+    OptModel_Click(model);
+
+    ChannelGridView* grid = gridShown();
+    const int first = s.CurArea != 0 ? 128 : 0;
+    for (int r = 1; r < grid->rows(); ++r)
+        grid->setRowTexts(r, decodeChannel(first + r));
+    grid->setCell(1, 1);
+    if (s.CurArea != 0)
+        s.CurRowB = s.CurColB = 1;
+    else
+        s.CurRow = s.CurCol = 1;
+    refreshPanel();
+}
+
+void frmMain::SaveChannelNames()
+{
+    ::SaveChannelNames(*gridShown());
+}
+
+void frmMain::ChannelGrid_EnterCell(int area, int row, int col)
+{
+    State& s = st();
+    if (area == 0) {
+        s.CurRow = int16_t(row);
+        s.CurCol = int16_t(col);
+    } else {
+        s.CurRowB = int16_t(row);
+        s.CurColB = int16_t(col);
+    }
+}
+
+void frmMain::SSTab1_Click()
+{
+    CommitPendingEdit();
+    SaveChannelNames();
+    st().CurArea = SSTab1->currentIndex() == 0 ? 0 : 1;
+    RefreshChannels();
+}
+
+void frmMain::OptModel_Click(int index)
+{
+    st().SignalMode = char('0' + index);
+    fillSignalTypeList();
+    PicGUI->CboSignalGUI[0]->setCurrentIndex(-1);
+}
+
+void frmMain::fillSignalTypeList()
+{
+    QComboBox* types = PicGUI->CboSignalGUI[0];
+    types->clear();
+    types->addItems({Txt(1107), QStringLiteral("MSK")});
+    if (st().SignalMode == '1')
+        types->addItem(QStringLiteral("DTMF"));
+    else if (st().SignalMode == '2')
+        types->addItems({Txt(1315), Txt(1316)});
+    types->setCurrentIndex(-1);
+}
+
+QAction* frmMain::tlbButton(const QString& key) const
+{
+    return tlbButtons_.value(key);
+}
+
+QAction* frmMain::tlbButtonAt(int index) const
+{
+    return tlbOrder_.value(index - 1);
+}
+
+QLabel* frmMain::staPanel(const QString& key) const
+{
+    return staPanels_.value(key);
+}
+
+// MainHost
+
+void frmMain::focusMainWindow()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::clearChannelGrids()
+{
+    ChannelGrid->clearChannels();
+    ChannelGridB->clearChannels();
+    State& s = st();
+    s.CurRow = s.CurCol = s.CurRowB = s.CurColB = 1;
+}
+
+void frmMain::refreshPanel()
+{
+    if (!PicGUI->isVisible())
+        return;
+    const int n = int(platform::roundHalfAway(platform::val(PicGUI->TxtChannelGUI->text())));
+    if (st().CurArea != 0)
+        st().CurRowB = int16_t(n - 128);
+    else
+        st().CurRow = int16_t(n);
+    InitGUI();
+}
+
+void frmMain::setPasteEnabled(bool enabled)
+{
+    mnuEdit_Paste->setEnabled(enabled);
+    tlbButton(QStringLiteral("Paste"))->setEnabled(enabled);
+}
+
+void frmMain::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void frmMain::setMainEnabled(bool enabled)
+{
+    setEnabled(enabled);
+}
+
+void frmMain::setStatusText(const QString& text)
+{
+    TxtStatus->setPlainText(text);
+    TxtStatus->moveCursor(QTextCursor::End);
+    TxtStatus->ensureCursorVisible();
+}
+
+void frmMain::focusStatus()
+{
+    TxtStatus->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::setComStatus(const QString& text)
+{
+    staPanel(QStringLiteral("ComStatus"))->setText(text);
+}

@@ -1,0 +1,210 @@
+#pragma once
+// The first program's main window: menus, toolbar, status bar, the channel grids of areas A
+// and B, the status box and the single-channel panel; its load brings every part of the
+// program into its start state, its close asks to save and keeps the language.
+
+#include "image/filecommands.h"
+#include "link/mainhost.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <array>
+
+class ChannelGridView;
+class ChannelPanel;
+class EditBoxHook;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+
+class frmMain : public QMainWindow, public MainHost {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Menus and their entries, named as the program names them.
+    QMenu* mnuFile;
+    QAction* mnuFile_New;
+    QAction* mnuFile_Open;
+    QAction* mnuFile_Save;
+    QAction* mnuFile_SaveAs;
+    QAction* mnuFile_Exit;
+    QMenu* mnuModel;
+    QAction* mnuModel_Info;
+    QMenu* mnuEdit;
+    QAction* mnuEdit_Copy;
+    QAction* mnuEdit_Paste;
+    QAction* mnuEdit_Bar2;
+    QAction* mnuEdit_Clear;
+    QAction* mnuEdit_Delete;
+    QAction* mnuEdit_Insert;
+    QMenu* mnuProgram;
+    QAction* mnuProgram_OptFeatures;
+    QAction* mnuProgram_OPSign;
+    QAction* mnuProgram_KeyAssign;
+    QAction* mnuProgram_Debug;
+    QAction* mnuProgram_Advanced;
+    QAction* mnuProgram_Deviation;
+    QAction* mnuProgram_ANI;
+    QAction* mnuProgram_EmbMsg;
+    QMenu* mnuTransfer;
+    QAction* mnuTransfer_Read;
+    QAction* mnuTransfer_Write;
+    QMenu* mnuSet;
+    QAction* mnuSet_GUI;
+    QAction* mnuSet_SingleClick;
+    QAction* mnuSet_Manual;
+    QAction* mnuSet_COM;
+    QMenu* mnuSet_Lan;
+    QAction* mnuSet_LanE;
+    QAction* mnuSet_LanC;
+    QMenu* mnuView;
+    QAction* mnuView_Status;
+    QAction* mnuView_Buttons;
+    QAction* mnuView_Columns;
+    QMenu* mnuHelp;
+    QAction* mnuHelp_About;
+
+    QToolBar* tlbActions;
+    QLabel* LblModel;
+    std::array<QRadioButton*, 3> OptModel;
+
+    QStatusBar* staDateTime;
+
+    QWidget* Picture1;
+    QSplitter* ImgSplit0;  // between the channel buttons and the panes on the right
+    QSplitter* ImgSplit1;  // between the grids and the status box
+    QWidget* PicButtons;
+    std::array<QPushButton*, 5> CmdButtons;
+    QWidget* picMain;
+    QTabWidget* SSTab1;
+    ChannelGridView* ChannelGrid;
+    ChannelGridView* ChannelGridB;
+    // The in-cell editors of each area, hidden until a cell is edited.
+    QLineEdit* txtMemChannel;
+    QComboBox* cboQtDqt;
+    QComboBox* cboPowerScan;
+    QLineEdit* txtMemChannelB;
+    QComboBox* cboQtDqtB;
+    QComboBox* cboPowerScanB;
+    QWidget* PicStatus;
+    QPlainTextEdit* TxtStatus;
+    ChannelPanel* PicGUI;
+
+    // Column widths in twips that the column chooser gives the columns it shows.
+    std::array<int, 15> ColWidths{};
+    std::array<int, 15> ColWidthsB{};
+    // The program's folder, ending in "/".
+    QString AppDir;
+
+    // The toolbar button of this key ("New", "Open", ... "About"), and by position (from 1,
+    // separators counted).
+    QAction* tlbButton(const QString& key) const;
+    QAction* tlbButtonAt(int index) const;
+    // The status bar panel of this key: "Date", "Time" or "ComStatus".
+    QLabel* staPanel(const QString& key) const;
+
+    // The grid of the area shown.
+    ChannelGridView* gridShown() const;
+
+    // Decodes the area shown into its grid and sets the Manual check and the model buttons.
+    void RefreshChannels();
+    // The names in the grid of the area shown go into the image.
+    void SaveChannelNames();
+    // Puts the texts of the current language on every control.
+    void LoadLanguage();
+
+    // Commands. Each is what its menu entry, toolbar button and shortcut run.
+    virtual void mnuFile_New_Click();
+    virtual void mnuFile_Open_Click();
+    virtual bool mnuFile_Save_Click();
+    virtual bool mnuFile_SaveAs_Click();
+    virtual void mnuFile_Exit_Click();
+    virtual void mnuTransfer_Read_Click();
+    virtual void mnuTransfer_Write_Click();
+    virtual void mnuSet_SingleClick_Click();
+    virtual void mnuSet_Manual_Click();
+    virtual void mnuSet_COM_Click();
+    virtual void mnuSet_LanE_Click();
+    virtual void mnuSet_LanC_Click();
+    virtual void mnuView_Buttons_Click();
+    virtual void mnuView_Status_Click();
+    virtual void mnuEdit_Delete_Click() {}
+    void tlbActions_ButtonClick(const QString& key);
+    void SSTab1_Click();
+    void OptModel_Click(int index);
+
+    // Commands whose windows and channel operations come from the editing and tool-window
+    // parts of the program; each one commits a pending edit first.
+    virtual void CommitPendingEdit();
+    virtual void mnuEdit_Copy_Click();
+    virtual void mnuEdit_Paste_Click();
+    virtual void mnuEdit_Clear_Click();
+    virtual void CmdButtons_Click(int index);
+    virtual void mnuSet_GUI_Click();
+    virtual void mnuView_Columns_Click();
+    virtual void mnuProgram_OPSign_Click();
+    virtual void mnuProgram_ANI_Click();
+    virtual void mnuProgram_EmbMsg_Click();
+    virtual void mnuProgram_Advanced_Click();
+    virtual void mnuHelp_About_Click();
+    // The hidden memory-map editor: shown when closed, closed when shown.
+    virtual void toggleMemoryMap();
+    // Fills the single-channel panel with the current channel of the area shown.
+    virtual void InitGUI();
+
+    // MainHost
+    void commitPendingEdit() override { CommitPendingEdit(); }
+    void saveChannelNames() override { SaveChannelNames(); }
+    void focusMainWindow() override;
+    void clearChannelGrids() override;
+    void refreshChannels() override { RefreshChannels(); }
+    void refreshPanel() override;
+    void setPasteEnabled(bool enabled) override;
+    void setCaption(const QString& caption) override;
+    QWidget* widget() override { return this; }
+    void setMainEnabled(bool enabled) override;
+    void setStatusText(const QString& text) override;
+    void focusStatus() override;
+    void setComStatus(const QString& text) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void buildPanes();
+    QWidget* buildTab(ChannelGridView* grid, QLineEdit*& text, QComboBox*& tone, QComboBox*& list);
+
+    void Form_Load();
+    // True when the window may close.
+    bool Form_QueryUnload();
+    void Form_Unload();
+    void InitLayout();
+    void placePanel();
+    void setLanguage(uint8_t language);
+    void fillSignalTypeList();
+    void updateDateTime();
+    void ChannelGrid_EnterCell(int area, int row, int col);
+    void tlbActions_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void staDateTime_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
+    FileCommands files_;
+    QHash<QString, QAction*> tlbButtons_;
+    QList<QAction*> tlbOrder_;
+    QHash<QString, QLabel*> staPanels_;
+    bool centred_ = false;
+};

@@ -1,0 +1,247 @@
+// The main window's commands: what its menus, toolbar, buttons and hidden gestures run.
+
+#include "image/manualflag.h"
+#include "image/state.h"
+#include "mainwin/channelpanel.h"
+#include "mainwin/frmmain.h"
+
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolBar>
+
+#if __has_include("link/transfercommands.h")
+#include "link/transfercommands.h"
+#define QUARNEL_HAVE_TRANSFERS 1
+#endif
+#if __has_include("link/frmcomport.h")
+#include "link/frmcomport.h"
+#define QUARNEL_HAVE_COMPORT 1
+#endif
+
+namespace {
+
+// The buttons and shift keys as the gestures count them.
+constexpr int ShiftKey = 1, CtrlKey = 2, AltKey = 4;
+
+int shiftState(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? ShiftKey : 0) | (m & Qt::ControlModifier ? CtrlKey : 0)
+           | (m & Qt::AltModifier ? AltKey : 0);
+}
+
+}  // namespace
+
+void frmMain::mnuFile_New_Click()
+{
+    files_.mnuFile_New_Click();
+}
+
+void frmMain::mnuFile_Open_Click()
+{
+    files_.mnuFile_Open_Click();
+}
+
+bool frmMain::mnuFile_Save_Click()
+{
+    return files_.mnuFile_Save_Click();
+}
+
+bool frmMain::mnuFile_SaveAs_Click()
+{
+    return files_.mnuFile_SaveAs_Click();
+}
+
+void frmMain::mnuFile_Exit_Click()
+{
+    CommitPendingEdit();
+    close();
+}
+
+void frmMain::mnuTransfer_Read_Click()
+{
+#ifdef QUARNEL_HAVE_TRANSFERS
+    ::mnuTransfer_Read_Click();
+#else
+    CommitPendingEdit();
+#endif
+}
+
+void frmMain::mnuTransfer_Write_Click()
+{
+#ifdef QUARNEL_HAVE_TRANSFERS
+    ::mnuTransfer_Write_Click();
+#else
+    CommitPendingEdit();
+#endif
+}
+
+void frmMain::mnuSet_COM_Click()
+{
+#ifdef QUARNEL_HAVE_COMPORT
+    showComPortWindow(this);
+#endif
+}
+
+void frmMain::mnuSet_SingleClick_Click()
+{
+    st().SingleClickEdit = mnuSet_SingleClick->isChecked();
+}
+
+void frmMain::mnuSet_Manual_Click()
+{
+    setManualFlag(mnuSet_Manual->isChecked());
+}
+
+void frmMain::mnuSet_LanE_Click()
+{
+    setLanguage(0);
+}
+
+void frmMain::mnuSet_LanC_Click()
+{
+    setLanguage(1);
+}
+
+void frmMain::setLanguage(uint8_t language)
+{
+    CommitPendingEdit();
+    // Names typed or moved in the grid go into the image first, or the new decode would put
+    // back the names stored under the old channel numbers.
+    SaveChannelNames();
+    mnuSet_LanE->setChecked(language == 0);
+    mnuSet_LanC->setChecked(language != 0);
+    st().Language = language;
+    LoadLanguage();
+    RefreshChannels();
+}
+
+void frmMain::mnuView_Buttons_Click()
+{
+    const int w = ImgSplit0->width();
+    if (!mnuView_Buttons->isChecked()) {
+        ImgSplit0->setSizes({0, w});
+    } else {
+        ImgSplit0->setSizes({w / 6, w - w / 6});
+    }
+    placePanel();
+}
+
+void frmMain::mnuView_Status_Click()
+{
+    const int h = ImgSplit1->height();
+    if (!mnuView_Status->isChecked()) {
+        ImgSplit1->setSizes({h, 0});
+    } else {
+        ImgSplit1->setSizes({h / 4 * 3, h - h / 4 * 3});
+    }
+    placePanel();
+}
+
+void frmMain::tlbActions_ButtonClick(const QString& key)
+{
+    CommitPendingEdit();
+    using Handler = std::function<void(frmMain*)>;
+    static const QHash<QString, Handler> dispatch = {
+        {QStringLiteral("New"), [](frmMain* m) { m->mnuFile_New_Click(); }},
+        {QStringLiteral("Open"), [](frmMain* m) { m->mnuFile_Open_Click(); }},
+        {QStringLiteral("Save"), [](frmMain* m) { m->mnuFile_Save_Click(); }},
+        {QStringLiteral("Copy"), [](frmMain* m) { m->mnuEdit_Copy_Click(); }},
+        {QStringLiteral("Paste"), [](frmMain* m) { m->mnuEdit_Paste_Click(); }},
+        {QStringLiteral("Clear"), [](frmMain* m) { m->mnuEdit_Clear_Click(); }},
+        {QStringLiteral("Read"), [](frmMain* m) { m->mnuTransfer_Read_Click(); }},
+        {QStringLiteral("Write"), [](frmMain* m) { m->mnuTransfer_Write_Click(); }},
+        {QStringLiteral("About"), [](frmMain* m) { m->mnuHelp_About_Click(); }},
+        {QStringLiteral("MoveUp"), [](frmMain* m) { m->CmdButtons_Click(0); }},
+        {QStringLiteral("MoveDown"), [](frmMain* m) { m->CmdButtons_Click(1); }},
+        {QStringLiteral("Insert"), [](frmMain* m) { m->CmdButtons_Click(2); }},
+        {QStringLiteral("Delete"), [](frmMain* m) { m->CmdButtons_Click(3); }},
+    };
+    const auto it = dispatch.constFind(key);
+    if (it != dispatch.constEnd())
+        (*it)(this);
+}
+
+void frmMain::tlbActions_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    CommitPendingEdit();
+    if (button == Qt::RightButton && shiftState(modifiers) == (ShiftKey | CtrlKey | AltKey))
+        toggleMemoryMap();
+}
+
+void frmMain::staDateTime_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (button != Qt::RightButton || shiftState(modifiers) != (ShiftKey | CtrlKey))
+        return;
+    st().DebugMode = !st().DebugMode;
+    setComStatus(st().DebugMode ? QStringLiteral("Debug") : QString());
+}
+
+// The channel editors, the panel and the tool windows fill these in; until then each command
+// only commits.
+
+void frmMain::CommitPendingEdit() {}
+
+void frmMain::mnuEdit_Copy_Click()
+{
+    CommitPendingEdit();
+}
+
+void frmMain::mnuEdit_Paste_Click()
+{
+    if (!mnuEdit_Paste->isEnabled())
+        return;
+    CommitPendingEdit();
+}
+
+void frmMain::mnuEdit_Clear_Click()
+{
+    CommitPendingEdit();
+}
+
+void frmMain::CmdButtons_Click(int)
+{
+    CommitPendingEdit();
+}
+
+void frmMain::mnuSet_GUI_Click()
+{
+    // The check mark is on exactly while the panel is shown.
+    mnuSet_GUI->setChecked(PicGUI->isVisible());
+}
+
+void frmMain::mnuView_Columns_Click()
+{
+    CommitPendingEdit();
+}
+
+void frmMain::mnuProgram_OPSign_Click()
+{
+    CommitPendingEdit();
+}
+
+void frmMain::mnuProgram_ANI_Click()
+{
+    CommitPendingEdit();
+}
+
+void frmMain::mnuProgram_EmbMsg_Click()
+{
+    CommitPendingEdit();
+}
+
+void frmMain::mnuProgram_Advanced_Click()
+{
+    CommitPendingEdit();
+}
+
+void frmMain::mnuHelp_About_Click()
+{
+    CommitPendingEdit();
+}
+
+void frmMain::toggleMemoryMap() {}
+
+void frmMain::InitGUI() {}

@@ -1,0 +1,351 @@
+// Menus, toolbar, channel buttons, shortcuts and hidden gestures reach their commands; the
+// commands the main window carries out itself.
+
+#include "image/manualflag.h"
+#include "image/state.h"
+#include "mainwin/channelgridview.h"
+#include "mainwin/channelpanel.h"
+#include "mainwin/frmmain.h"
+#include "platform/help.h"
+#include "tests/mainwin/mainfixture.h"
+#include "tests/support/testmain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QWindow>
+
+namespace {
+
+// A mouse press or release sent to the window at a child's centre, so Qt routes it as it
+// routes the user's.
+void mouseOnWindow(QWidget& w, QWidget* child, QEvent::Type type, Qt::MouseButton button,
+                   Qt::KeyboardModifiers mods)
+{
+    const QPoint at = child->mapTo(&w, child->rect().center());
+    if (type == QEvent::MouseButtonPress)
+        QTest::mousePress(w.windowHandle(), button, mods, at);
+    else
+        QTest::mouseRelease(w.windowHandle(), button, mods, at);
+}
+
+}  // namespace
+
+class TestMainCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { freshStart(); }
+
+    void menuEntries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("command");
+        const char* const rows[][2] = {
+            {"mnuFile_New", "New"},         {"mnuFile_Open", "Open"},
+            {"mnuFile_Save", "Save"},       {"mnuFile_SaveAs", "SaveAs"},
+            {"mnuFile_Exit", "Exit"},       {"mnuEdit_Copy", "Copy"},
+            {"mnuEdit_Paste", "Paste"},     {"mnuEdit_Clear", "Clear"},
+            {"mnuEdit_Delete", "Delete"},   {"mnuProgram_OPSign", "OPSign"},
+            {"mnuProgram_ANI", "ANI"},      {"mnuProgram_EmbMsg", "EmbMsg"},
+            {"mnuProgram_Advanced", "Advanced"}, {"mnuTransfer_Read", "Read"},
+            {"mnuTransfer_Write", "Write"}, {"mnuSet_GUI", "GUI"},
+            {"mnuSet_SingleClick", "SingleClick"}, {"mnuSet_Manual", "Manual"},
+            {"mnuSet_COM", "COM"},          {"mnuSet_LanE", "LanE"},
+            {"mnuSet_LanC", "LanC"},        {"mnuView_Status", "Status"},
+            {"mnuView_Buttons", "Buttons"}, {"mnuView_Columns", "Columns"},
+            {"mnuHelp_About", "About"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
+    }
+    void menuEntries()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, command);
+        CommandSpy w;
+        w.setPasteEnabled(true);
+        auto* a = w.findChild<QAction*>(entry);
+        QVERIFY(a);
+        a->trigger();
+        QCOMPARE(w.calls, QStringList{command});
+    }
+
+    // A toolbar click commits the pending edit, then runs the command of its key.
+    void toolbarButtons_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("command");
+        const char* const rows[][2] = {
+            {"New", "New"},          {"Open", "Open"},          {"Save", "Save"},
+            {"Copy", "Copy"},        {"Paste", "Paste"},        {"Clear", "Clear"},
+            {"MoveUp", "CmdButtons0"}, {"MoveDown", "CmdButtons1"}, {"Insert", "CmdButtons2"},
+            {"Delete", "CmdButtons3"}, {"Read", "Read"},        {"Write", "Write"},
+            {"About", "About"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
+    }
+    void toolbarButtons()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, command);
+        CommandSpy w;
+        QVERIFY(showActive(w));
+        w.setPasteEnabled(true);
+        QWidget* button = w.tlbActions->widgetForAction(w.tlbButton(key));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        // The button's release over the toolbar commits as well.
+        QCOMPARE(w.calls.filter(QStringLiteral("commit")).size(), 2);
+        QCOMPARE(w.calls.last(), command);
+        QCOMPARE(w.calls.size(), 3);
+    }
+
+    void disabledPasteRunsNothing()
+    {
+        CommandSpy w;
+        QVERIFY(showActive(w));
+        QTest::mouseClick(w.tlbActions->widgetForAction(w.tlbButton(QStringLiteral("Paste"))), Qt::LeftButton);
+        QTest::keyClick(w.ChannelGrid, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(!w.calls.contains(QStringLiteral("Paste")));
+    }
+
+    void channelButtons()
+    {
+        CommandSpy w;
+        for (int i = 0; i < 5; ++i)
+            w.CmdButtons[std::size_t(i)]->click();
+        QCOMPARE(w.calls, QStringList({"CmdButtons0", "CmdButtons1", "CmdButtons2", "CmdButtons3",
+                                       "CmdButtons4"}));
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "New";
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "Open";
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "Save";
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "SaveAs";
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << "Exit";
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << "Copy";
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << "Paste";
+        QTest::newRow("Ctrl+D") << int(Qt::Key_D) << "Clear";
+        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << "Read";
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << "Write";
+        QTest::newRow("Ctrl+I hidden") << int(Qt::Key_I) << "";
+        QTest::newRow("Ctrl+M hidden") << int(Qt::Key_M) << "";
+    }
+    // Pressed while the grid has the focus, as a user does.
+    void shortcuts()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, command);
+        CommandSpy w;
+        QVERIFY(showActive(w));
+        w.setPasteEnabled(true);
+        w.ChannelGrid->setFocus();
+        QTest::keyClick(w.ChannelGrid, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(w.calls, command.isEmpty() ? QStringList() : QStringList{command});
+    }
+
+    // Right button with Shift+Ctrl+Alt on the toolbar, on its face or on a button; every
+    // release there commits first.
+    void memoryMapGesture_data()
+    {
+        QTest::addColumn<bool>("onButton");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("toggles");
+        const int all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        for (bool onButton : {false, true}) {
+            const char* where = onButton ? "button " : "face ";
+            QTest::addRow("%sright Shift+Ctrl+Alt", where) << onButton << int(Qt::RightButton) << all << true;
+            QTest::addRow("%sright Shift+Ctrl", where)
+                << onButton << int(Qt::RightButton) << int(Qt::ShiftModifier | Qt::ControlModifier) << false;
+            QTest::addRow("%sright alone", where) << onButton << int(Qt::RightButton) << 0 << false;
+            QTest::addRow("%smiddle Shift+Ctrl+Alt", where) << onButton << int(Qt::MiddleButton) << all << false;
+        }
+    }
+    void memoryMapGesture()
+    {
+        QFETCH(bool, onButton);
+        QFETCH(int, button);
+        QFETCH(int, mods);
+        QFETCH(bool, toggles);
+        CommandSpy w;
+        QVERIFY(showActive(w));
+        QWidget* target = onButton ? w.tlbActions->widgetForAction(w.tlbButton(QStringLiteral("New")))
+                                   : w.tlbActions;
+        const QPoint at = onButton ? target->rect().center() : QPoint(w.tlbActions->width() / 2, 2);
+        QTest::mousePress(target, Qt::MouseButton(button), Qt::KeyboardModifiers(mods), at);
+        QTest::mouseRelease(target, Qt::MouseButton(button), Qt::KeyboardModifiers(mods), at);
+        QStringList expected{"commit"};
+        if (toggles)
+            expected << "MemoryMap";
+        QCOMPARE(w.calls, expected);
+    }
+
+    // Right button with Shift+Ctrl on the status bar, panels included.
+    void debugGesture_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("toggles");
+        const int shiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
+        QTest::newRow("right Shift+Ctrl on ComStatus") << "ComStatus" << int(Qt::RightButton) << shiftCtrl << true;
+        QTest::newRow("right Shift+Ctrl on Date") << "Date" << int(Qt::RightButton) << shiftCtrl << true;
+        QTest::newRow("right Shift+Ctrl+Alt") << "ComStatus" << int(Qt::RightButton)
+                                              << int(shiftCtrl | Qt::AltModifier) << false;
+        QTest::newRow("right Ctrl") << "ComStatus" << int(Qt::RightButton) << int(Qt::ControlModifier) << false;
+        QTest::newRow("left Ctrl") << "ComStatus" << int(Qt::LeftButton) << int(Qt::ControlModifier) << false;
+        QTest::newRow("left Shift+Ctrl") << "Time" << int(Qt::LeftButton) << shiftCtrl << false;
+    }
+    void debugGesture()
+    {
+        QFETCH(QString, panel);
+        QFETCH(int, button);
+        QFETCH(int, mods);
+        QFETCH(bool, toggles);
+        frmMain w;
+        QVERIFY(showActive(w));
+        QLabel* target = w.staPanel(panel);
+        QLabel* com = w.staPanel(QStringLiteral("ComStatus"));
+        for (bool expectOn : {true, false}) {
+            mouseOnWindow(w, target, QEvent::MouseButtonPress, Qt::MouseButton(button), Qt::KeyboardModifiers(mods));
+            mouseOnWindow(w, target, QEvent::MouseButtonRelease, Qt::MouseButton(button), Qt::KeyboardModifiers(mods));
+            const bool on = toggles && expectOn;
+            QCOMPARE(st().DebugMode, on);
+            QCOMPARE(com->text(), on ? QStringLiteral("Debug") : QString());
+        }
+    }
+
+    void manualToggle()
+    {
+        frmMain w;
+        const uint8_t before = st().MemData.at(ManualFlagAddr);
+        QVERIFY(w.mnuSet_Manual->isChecked());
+        w.mnuSet_Manual->trigger();
+        QVERIFY(!w.mnuSet_Manual->isChecked());
+        QCOMPARE(st().MemData.at(ManualFlagAddr), uint8_t(before & ~0x10));
+        QVERIFY(MemDataChanged());
+        w.mnuSet_Manual->trigger();
+        QVERIFY(w.mnuSet_Manual->isChecked());
+        QCOMPARE(st().MemData.at(ManualFlagAddr), before);
+        QVERIFY(!MemDataChanged());
+
+        // The check follows the image on every decode.
+        setManualFlag(false);
+        w.RefreshChannels();
+        QVERIFY(!w.mnuSet_Manual->isChecked());
+    }
+
+    void singleClickToggle()
+    {
+        frmMain w;
+        w.mnuSet_SingleClick->trigger();
+        QVERIFY(!st().SingleClickEdit);
+        QVERIFY(!w.mnuSet_SingleClick->isChecked());
+        w.mnuSet_SingleClick->trigger();
+        QVERIFY(st().SingleClickEdit);
+        QVERIFY(w.mnuSet_SingleClick->isChecked());
+    }
+
+    // Hidden panes come back at a sixth of the width and three quarters of the height.
+    void viewButtonsAndStatus()
+    {
+        frmMain w;
+        QVERIFY(showActive(w));
+        w.mnuView_Buttons->trigger();
+        QVERIFY(!w.mnuView_Buttons->isChecked());
+        QCOMPARE(w.ImgSplit0->sizes().value(0), 0);
+        w.mnuView_Buttons->trigger();
+        QVERIFY(w.mnuView_Buttons->isChecked());
+        QVERIFY(qAbs(w.ImgSplit0->sizes().value(0) - w.ImgSplit0->width() / 6) <= 2);
+
+        w.mnuView_Status->trigger();
+        QVERIFY(!w.mnuView_Status->isChecked());
+        QCOMPARE(w.ImgSplit1->sizes().value(1), 0);
+        w.mnuView_Status->trigger();
+        QVERIFY(w.mnuView_Status->isChecked());
+        QVERIFY(qAbs(w.ImgSplit1->sizes().value(0) - w.ImgSplit1->height() * 3 / 4) <= 2);
+        // The panel follows the grid pane.
+        QCOMPARE(w.PicGUI->height(), w.picMain->mapTo(w.Picture1, QPoint(0, w.picMain->height())).y());
+    }
+
+    void editMenuDoesNothingForDelete()
+    {
+        frmMain w;
+        const MemImage before = st().MemData;
+        w.mnuEdit_Delete->trigger();
+        QVERIFY(st().MemData == before);
+    }
+
+    // F1 opens the help file with the desktop's viewer, and only when it is there.
+    void helpKey()
+    {
+        QTemporaryDir dir;
+        QList<QUrl> opened;
+        platform::setUrlOpener([&](const QUrl& u) { return opened << u, true; });
+        frmMain w;
+        QVERIFY(showActive(w));
+        const QString chm = dir.filePath(QStringLiteral("Quarnel_e.chm"));
+        platform::setHelpFile(chm);
+        QTest::keyClick(w.ChannelGrid, Qt::Key_F1);
+        QVERIFY(opened.isEmpty());
+        QFile f(chm);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QTest::keyClick(w.ChannelGrid, Qt::Key_F1);
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(chm)});
+        platform::setUrlOpener(nullptr);
+    }
+
+    // A right click on a grid text editor pops up the program's Edit menu, never the box's own.
+    void editBoxRightClick()
+    {
+        frmMain w;
+        QVERIFY(showActive(w));
+        w.txtMemChannel->setGeometry(10, 10, 80, 20);
+        w.txtMemChannel->show();
+        w.txtMemChannel->setFocus();
+        QTest::mouseClick(w.txtMemChannel, Qt::LeftButton);
+        QVERIFY(!QApplication::activePopupWidget());
+        QTest::mousePress(w.txtMemChannel, Qt::RightButton);
+        QTest::mouseRelease(w.txtMemChannel, Qt::RightButton);
+        QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(5, 5), w.txtMemChannel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w.txtMemChannel, &menuRequest);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(w.mnuEdit));
+        w.mnuEdit->close();
+        // The box still takes typing afterwards.
+        w.txtMemChannel->setFocus();
+        QTest::keyClicks(w.txtMemChannel, QStringLiteral("145"));
+        QCOMPARE(w.txtMemChannel->text(), QStringLiteral("145"));
+    }
+
+    void middleClickPastesNothing()
+    {
+        frmMain w;
+        QVERIFY(showActive(w));
+        QApplication::clipboard()->setText(QStringLiteral("XYZ"), QClipboard::Selection);
+        QApplication::clipboard()->setText(QStringLiteral("XYZ"));
+        w.txtMemChannel->show();
+        QTest::mouseClick(w.txtMemChannel, Qt::MiddleButton);
+        QCOMPARE(w.txtMemChannel->text(), QString());
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+};
+
+QUARNEL_TEST(TestMainCommands)
+#include "tst_maincommands.moc"

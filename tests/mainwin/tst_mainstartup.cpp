@@ -1,0 +1,305 @@
+// The main window after start-up, the stored language it starts in, and its layout.
+
+#include "image/defaults.h"
+#include "image/filecommands.h"
+#include "image/state.h"
+#include "mainwin/channelgridview.h"
+#include "mainwin/channelpanel.h"
+#include "mainwin/frmmain.h"
+#include "mainwin/languagesetting.h"
+#include "mainwin/twips.h"
+#include "platform/help.h"
+#include "tests/mainwin/mainfixture.h"
+#include "tests/support/testmain.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+class TestMainStartUp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { freshStart(); }
+
+    void imageAndStateAfterLoad()
+    {
+        frmMain w;
+        const State& s = st();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quarnel [File Name: Untitled] V1.11"));
+        QCOMPARE(s.DataFileName, QStringLiteral("Untitled"));
+        QVERIFY(!MemDataChanged());
+        QCOMPARE(s.Language, uint8_t(0));
+        QCOMPARE(s.ComPortNo, uint8_t(1));
+        QCOMPARE(s.CurArea, uint8_t(0));
+        QVERIFY(!s.DebugMode);
+        QVERIFY(s.SingleClickEdit);
+        QCOMPARE(s.SignalMode, '0');
+        QCOMPARE(s.CurRow, int16_t(1));
+        QCOMPARE(s.CurCol, int16_t(1));
+        QCOMPARE(s.CurRowB, int16_t(1));
+        QCOMPARE(s.CurColB, int16_t(1));
+
+        // The image is a new image, as InitMemData makes it.
+        const MemImage loaded = s.MemData;
+        InitMemData();
+        QVERIFY(st().MemData == loaded);
+        QCOMPARE(mainHost(), static_cast<MainHost*>(&w));
+    }
+
+    void controlsAfterLoad()
+    {
+        frmMain w;
+        QVERIFY(!w.mnuEdit_Paste->isEnabled());
+        QVERIFY(!w.tlbButton(QStringLiteral("Paste"))->isEnabled());
+        QVERIFY(w.mnuEdit->menuAction()->isVisible());
+        QVERIFY(!w.mnuProgram_Advanced->isVisible());
+        QVERIFY(!w.mnuModel->menuAction()->isVisible());
+        QVERIFY(!w.mnuEdit_Insert->isVisible());
+        QVERIFY(w.mnuSet_SingleClick->isChecked());
+        QVERIFY(w.mnuSet_LanE->isChecked());
+        QVERIFY(!w.mnuSet_LanC->isChecked());
+        QVERIFY(w.mnuView_Status->isChecked());
+        QVERIFY(w.mnuView_Buttons->isChecked());
+        QVERIFY(!w.mnuSet_GUI->isChecked());
+        // A new image has the Manual bit set (0x0831 = 0x17).
+        QVERIFY(w.mnuSet_Manual->isChecked());
+        QVERIFY(w.OptModel[0]->isChecked());
+        QVERIFY(w.OptModel[2]->isHidden());
+        QVERIFY(w.PicGUI->isHidden());
+        QVERIFY(w.TxtStatus->toPlainText().isEmpty());
+        QVERIFY(w.TxtStatus->isReadOnly());
+        QCOMPARE(w.staPanel(QStringLiteral("ComStatus"))->text(), QString());
+        QVERIFY(!w.staPanel(QStringLiteral("Date"))->text().isEmpty());
+        QVERIFY(!w.staPanel(QStringLiteral("Time"))->text().isEmpty());
+        QCOMPARE(w.SSTab1->currentIndex(), 0);
+        for (QWidget* editor : std::initializer_list<QWidget*>{w.txtMemChannel, w.cboQtDqt, w.cboPowerScan,
+                                                               w.txtMemChannelB, w.cboQtDqtB, w.cboPowerScanB})
+            QVERIFY(editor->isHidden());
+        QCOMPARE(w.cboQtDqt->count(), 261);
+        QCOMPARE(w.cboQtDqtB->itemText(0), QStringLiteral("None"));
+        QCOMPARE(w.cboPowerScan->itemText(0), QStringLiteral("Low"));
+        QCOMPARE(w.cboPowerScanB->itemText(1), QStringLiteral("High"));
+        QCOMPARE(w.PicGUI->CboDecodeGUI->count(), 261);
+        QCOMPARE(w.PicGUI->CboSCRGroupGUI->count(), 8);
+        QCOMPARE(w.PicGUI->CboSignalGUI[2]->count(), 8);
+        QCOMPARE(w.PicGUI->CboSignalGUI[1]->count(), 2);
+        QCOMPARE(platform::helpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/Quarnel_e.chm"));
+        QVERIFY(w.AppDir.endsWith(QLatin1Char('/')) && !w.AppDir.endsWith(QStringLiteral("//")));
+    }
+
+    void gridsAfterLoad_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("A") << 0 << "A";
+        QTest::newRow("B") << 1 << "B";
+    }
+    void gridsAfterLoad()
+    {
+        QFETCH(int, area);
+        QFETCH(QString, letter);
+        frmMain w;
+        ChannelGridView* g = area == 0 ? w.ChannelGrid : w.ChannelGridB;
+        QCOMPARE(g->rows(), 129);
+        QCOMPARE(g->cols(), 15);
+        QCOMPARE(g->textMatrix(1, 0), letter + QStringLiteral("1"));
+        QCOMPARE(g->textMatrix(128, 0), letter + QStringLiteral("128"));
+        const QStringList headers = {"CH",       "RX Freq", "TX Freq", "Decode", "Encode",
+                                     "TX Power", "Scan Add", "W/N",    "CH.Name", "BCL",
+                                     "PTT ID",   "VOX",     "Option",  "Scrambler", "More"};
+        const std::array<int, 15> widths = {600, 1200, 1200, 1000, 1000, 1000, 1000, 1000,
+                                            1000, 1000, 1000, 1000, 1000, 0, 1000};
+        for (int c = 0; c < 15; ++c) {
+            QCOMPARE(g->textMatrix(0, c), headers[c]);
+            QCOMPARE(g->colWidth(c), widths[std::size_t(c)]);
+            QCOMPARE((area == 0 ? w.ColWidths : w.ColWidthsB)[std::size_t(c)], widths[std::size_t(c)]);
+        }
+        QVERIFY(g->isColumnHidden(13 - 1));
+        QCOMPARE(g->columnWidth(1 - 1), twipsX(1200));
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(g->col(), 1);
+        for (int r = 1; r < 129; ++r)
+            for (int c = 1; c < 15; ++c)
+                QVERIFY(g->textMatrix(r, c).isEmpty());
+        QVERIFY(g->verticalHeader()->defaultSectionSize() >= twipsY(300));
+        QVERIFY(!g->horizontalHeader()->sectionsClickable());
+        QVERIFY(!g->verticalHeader()->sectionsClickable());
+        QCOMPARE(g->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    // Typed letters in a grid belong to the window, never to the grid's own search.
+    void gridIgnoresTypedSearch()
+    {
+        frmMain w;
+        QVERIFY(showActive(w));
+        putChannel(1, 146.52, QStringLiteral("ZULU"));
+        w.RefreshChannels();
+        w.ChannelGrid->setCell(5, 8);
+        QTest::keyClicks(w.ChannelGrid, QStringLiteral("zul"));
+        QCOMPARE(w.ChannelGrid->row(), 5);
+        QCOMPARE(w.ChannelGrid->col(), 8);
+    }
+
+    void toolbarOrder()
+    {
+        frmMain w;
+        const QStringList keys = {"New",  "Open",   "Save",     "",       "Copy",   "Paste",
+                                  "Clear", "",      "MoveUp",   "MoveDown", "Insert", "Delete",
+                                  "",     "Read",   "Write",    "",       "About"};
+        for (int i = 1; i <= keys.size(); ++i) {
+            QAction* a = w.tlbButtonAt(i);
+            QVERIFY(a);
+            const QString& key = keys[i - 1];
+            QCOMPARE(a->isSeparator(), key.isEmpty());
+            if (!key.isEmpty()) {
+                QCOMPARE(a->data().toString(), key);
+                QCOMPARE(w.tlbButton(key), a);
+                QVERIFY(!a->icon().isNull());
+            }
+        }
+        QVERIFY(!w.tlbButtonAt(keys.size() + 1));
+        QCOMPARE(w.tlbButton(QStringLiteral("Save"))->toolTip(), QStringLiteral("Save"));
+    }
+
+    void menuShortcuts_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("New") << "mnuFile_New" << "Ctrl+N";
+        QTest::newRow("Open") << "mnuFile_Open" << "Ctrl+O";
+        QTest::newRow("Save") << "mnuFile_Save" << "Ctrl+S";
+        QTest::newRow("Save As") << "mnuFile_SaveAs" << "Ctrl+A";
+        QTest::newRow("Exit") << "mnuFile_Exit" << "Ctrl+X";
+        QTest::newRow("Model") << "mnuModel_Info" << "Ctrl+M";
+        QTest::newRow("Copy") << "mnuEdit_Copy" << "Ctrl+C";
+        QTest::newRow("Paste") << "mnuEdit_Paste" << "Ctrl+V";
+        QTest::newRow("Clear") << "mnuEdit_Clear" << "Ctrl+D";
+        QTest::newRow("Delete") << "mnuEdit_Delete" << "";
+        QTest::newRow("Insert") << "mnuEdit_Insert" << "Ctrl+I";
+        QTest::newRow("Read") << "mnuTransfer_Read" << "Ctrl+R";
+        QTest::newRow("Write") << "mnuTransfer_Write" << "Ctrl+W";
+    }
+    void menuShortcuts()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, keys);
+        frmMain w;
+        auto* a = w.findChild<QAction*>(entry);
+        QVERIFY(a);
+        QCOMPARE(a->shortcut().toString(), keys);
+    }
+
+    // Menus top to bottom, entries in order; separators as "-".
+    void menuStructure()
+    {
+        frmMain w;
+        QStringList bar;
+        for (QAction* a : w.menuBar()->actions())
+            bar << a->objectName();
+        QCOMPARE(bar, QStringList({"mnuFile", "mnuModel", "mnuEdit", "mnuProgram", "mnuTransfer", "mnuSet",
+                                   "mnuSet_Lan", "mnuView", "mnuHelp"}));
+        QStringList program;
+        for (QAction* a : w.mnuProgram->actions())
+            program << a->objectName();
+        QCOMPARE(program, QStringList({"mnuProgram_OptFeatures", "mnuProgram_OPSign", "mnuProgram_KeyAssign",
+                                       "mnuProgram_Debug", "mnuProgram_Advanced", "mnuProgram_Deviation",
+                                       "mnuProgram_Bar1", "mnuProgram_ANI", "mnuProgram_Bar2",
+                                       "mnuProgram_EmbMsg"}));
+        QStringList visible;
+        for (QAction* a : w.mnuProgram->actions())
+            if (a->isVisible())
+                visible << a->objectName();
+        QCOMPARE(visible, QStringList({"mnuProgram_OPSign", "mnuProgram_Bar1", "mnuProgram_ANI",
+                                       "mnuProgram_Bar2", "mnuProgram_EmbMsg"}));
+    }
+
+    // The value stored at the last close decides the language; anything but 0 or 1 is English
+    // and the start-up still completes.
+    void storedLanguage_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("language");
+        QTest::newRow("nothing") << QVariant() << 0;
+        QTest::newRow("empty") << QVariant(QString()) << 0;
+        QTest::newRow("0") << QVariant(QStringLiteral("0")) << 0;
+        QTest::newRow("1") << QVariant(QStringLiteral("1")) << 1;
+        QTest::newRow("leading blank") << QVariant(QStringLiteral(" 1")) << 1;
+        QTest::newRow("1.2") << QVariant(QStringLiteral("1.2")) << 1;
+        QTest::newRow("0.5 rounds to even") << QVariant(QStringLiteral("0.5")) << 0;
+        QTest::newRow("1.5 rounds to 2") << QVariant(QStringLiteral("1.5")) << 0;
+        QTest::newRow("letters") << QVariant(QStringLiteral("abc")) << 0;
+        QTest::newRow("number 1") << QVariant(1) << 1;
+        QTest::newRow("2") << QVariant(QStringLiteral("2")) << 0;
+        QTest::newRow("300") << QVariant(QStringLiteral("300")) << 0;
+        QTest::newRow("-1") << QVariant(QStringLiteral("-1")) << 0;
+    }
+    void storedLanguage()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, language);
+        QCOMPARE(int(languageFromStored(stored)), language);
+
+        freshStart(stored);
+        frmMain w;
+        QCOMPARE(int(st().Language), language);
+        QCOMPARE(w.mnuSet_LanC->isChecked(), language == 1);
+        QCOMPARE(w.mnuFile->title(), language == 1 ? QStringLiteral("文件(&F)") : QStringLiteral("&File"));
+        // The load ran to its end.
+        QVERIFY(!w.mnuProgram_Advanced->isVisible());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quarnel [File Name: Untitled] V1.11"));
+    }
+
+    void firstCloseStoresLanguage()
+    {
+        {
+            frmMain w;
+            QVERIFY(w.close());
+        }
+        QCOMPARE(languageInSettings().toString(), QStringLiteral("0"));
+    }
+
+    void layoutAfterLoad()
+    {
+        frmMain w;
+        QVERIFY(showActive(w));
+        QCOMPARE(w.ImgSplit0->sizes().value(0), twipsX(2000));
+        QCOMPARE(w.ImgSplit1->sizes().value(0), twipsY(6000));
+        // The panel, while shown, covers the buttons and the grids down to the status box.
+        const QRect panel = w.PicGUI->geometry();
+        QCOMPARE(panel.topLeft(), QPoint(0, 0));
+        QCOMPARE(panel.width(), w.Picture1->width());
+        QCOMPARE(panel.bottom(), w.picMain->mapTo(w.Picture1, QPoint(0, w.picMain->height())).y() - 1);
+        QVERIFY(w.ChannelGrid->hasFocus());
+    }
+
+    // Resizing the window keeps both split positions; the grids and the status box take it.
+    void resizeKeepsSplits()
+    {
+        frmMain w;
+        QVERIFY(showActive(w));
+        const QList<int> left = w.ImgSplit0->sizes();
+        const QList<int> top = w.ImgSplit1->sizes();
+        w.resize(w.width() + 100, w.height() + 80);
+        QTRY_COMPARE(w.ImgSplit0->sizes().value(1), left.value(1) + 100);
+        QCOMPARE(w.ImgSplit0->sizes().value(0), left.value(0));
+        QCOMPARE(w.ImgSplit1->sizes().value(0), top.value(0));
+        QCOMPARE(w.ImgSplit1->sizes().value(1), top.value(1) + 80);
+        const QRect panel = w.PicGUI->geometry();
+        QCOMPARE(panel.width(), w.Picture1->width());
+    }
+};
+
+QUARNEL_TEST(TestMainStartUp)
+#include "tst_mainstartup.moc"

@@ -1,0 +1,116 @@
+// The string table holds every text the program asks for, in both languages.
+
+#include "image/defaults.h"
+#include "image/state.h"
+#include "mainwin/frmmain.h"
+#include "platform/strings.h"
+#include "tests/mainwin/mainfixture.h"
+#include "tests/support/testmain.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+QStringList missingIds;
+
+void catchMissing(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    if (type == QtWarningMsg && msg.startsWith(QLatin1String("string id")))
+        missingIds << msg;
+}
+
+// Every N in Txt(N) and in the {control, N} rows of the sources.
+QSet<int> idsInSources()
+{
+    QSet<int> ids;
+    const QRegularExpression txt(QStringLiteral(R"(Txt\((\d{4})(?:\s*\+\s*i)?\))"));
+    // Two-element rows of a table: a control or key, then its text number.
+    const QRegularExpression row(QStringLiteral(R"(\{\s*[^{}\n,\d\s][^{}\n,]*,\s*(1[0-5]\d\d)\})"));
+    for (const char* folder : {"image", "link", "mainwin", "features", "factory"}) {
+        QDirIterator it(QStringLiteral(QUARNEL_SOURCE_DIR "/") + QLatin1String(folder), {"*.cpp", "*.h"},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString src = QString::fromUtf8(f.readAll());
+            for (const auto& re : {txt, row}) {
+                auto m = re.globalMatch(src);
+                while (m.hasNext())
+                    ids << m.next().captured(1).toInt();
+            }
+        }
+    }
+    return ids;
+}
+
+}  // namespace
+
+class TestStrings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { freshStart(); }
+
+    void everyIdInSourcesExistsInBothLanguages()
+    {
+        const QSet<int> ids = idsInSources();
+        QVERIFY(ids.size() > 60);
+        for (int n : {1313, 1002, 1062, 1355, 1201})
+            QVERIFY2(ids.contains(n), qPrintable(QString::number(n)));
+        const platform::StringTable& table = platform::stringTable();
+        for (int n : ids) {
+            QVERIFY2(table.has(n), qPrintable(QStringLiteral("English %1").arg(n)));
+            QVERIFY2(table.has(1000 + n), qPrintable(QStringLiteral("Chinese %1").arg(n)));
+            QVERIFY2(!table.text(n).isEmpty() && !table.text(1000 + n).isEmpty(), qPrintable(QString::number(n)));
+        }
+    }
+
+    // The window asks for no id the table lacks, in any language or signalling mode, with a
+    // channel that uses every decoded text.
+    void windowAsksForNoMissingId()
+    {
+        missingIds.clear();
+        const auto previous = qInstallMessageHandler(catchMissing);
+        {
+            frmMain w;
+            putChannel(1, 146.52, QStringLiteral("ALL"));
+            ChannelRecord r = channelRecord(1);
+            r.setBusyLock(1);
+            r.setPttId(3);
+            r.setOption(2);
+            r.setVox(true);
+            r.setNarrow(true);
+            for (uint8_t lang : {0, 1}) {
+                for (char mode : {'0', '1', '2'}) {
+                    st().SignalMode = mode;
+                    lang ? w.mnuSet_LanC->trigger() : w.mnuSet_LanE->trigger();
+                }
+            }
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(missingIds, QStringList());
+    }
+
+    void tableRules()
+    {
+        const platform::StringTable& t = platform::stringTable();
+        QCOMPARE(t.text(2319), t.text(2322));
+        QCOMPARE(t.text(1319), t.text(1322));
+        QVERIFY(t.text(1291).endsWith(QLatin1Char('\t')) && !t.text(2291).endsWith(QLatin1Char('\t')));
+        QVERIFY(t.text(1384).endsWith(QLatin1Char('\t')) && !t.text(2384).endsWith(QLatin1Char('\t')));
+        QVERIFY(t.text(2388).endsWith(QLatin1Char('\t')) && !t.text(1388).endsWith(QLatin1Char('\t')));
+        for (int n : {1069, 1176, 1177, 1178, 1407})
+            QVERIFY(!t.has(n) && !t.has(1000 + n));
+        // Every English text has its Chinese text and the other way round.
+        for (int id : t.ids())
+            QVERIFY2(t.has(id < 2000 ? id + 1000 : id - 1000), qPrintable(QString::number(id)));
+    }
+};
+
+QUARNEL_TEST(TestStrings)
+#include "tst_strings.moc"

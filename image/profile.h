@@ -1,7 +1,75 @@
 #pragma once
 // What differs between the two programs in values rather than in kind.
 
+#include <QByteArray>
 #include <QString>
+#include <array>
+#include <vector>
+
+// A run of equal transfer blocks: blocks start at rows first, first + rows, ... up to last, and
+// each moves `rows` rows of 16 bytes.
+struct BlockRun {
+    int first = 0;
+    int last = 0;
+    int rows = 4;
+};
+// The blocks of one transfer, in the order they go over the wire.
+using BlockPlan = std::vector<BlockRun>;
+
+// One of the factory transfers, chosen by the factory window's CloneTunStatus.
+struct FactoryPlan {
+    BlockPlan blocks;            // one-row blocks
+    bool write = false;
+    int identCheckBytes = 0;     // ident reply bytes compared with the limit row before a write
+};
+
+// String-table ids of the link's texts; each program numbers its own table.
+struct LinkTexts {
+    int percent = 0;             // "Completion percentage"
+    int readCaption = 0;         // clone window caption and Read confirmation
+    int writeCaption = 0;
+    int readConfirm = 0;
+    int writeConfirm = 0;
+    int continueQuestion = 0;    // "Do you wish to continue?"
+    int cannotOpen = 0;          // "Cannot Open Communication Port."
+    int retryQuestion = 0;       // "Check Connection. Retry or Cancel?"
+    int readDone = 0;
+    int writeDone = 0;
+    int opening = 0;             // "Opening Port..."
+    int transferring = 0;        // "Transfering data blocks..."
+    int panelTransferring = 0;   // "Transfering..."
+    int modelWrong = 0;
+    int timeout = 0;             // "ERROR:Timeout while waiting for data blocks."
+    int portClosed = 0;
+    int panelError = 0;
+    int panelComplete = 0;
+    int bandChanged = 0;         // clone write's band check
+    int warningTitle = 0;        // 0: the fixed title "Warning"
+    int factoryBandChanged = 0;  // factory write's identity check
+    int portWindow = 0;          // "Communication Port"
+    int ok = 0;
+    int cancel = 0;
+};
+
+// How a program talks to its radio: handshake, block plans, checks and texts. One engine runs
+// every plan.
+struct LinkProfile {
+    QByteArray handshake;               // sent as is, no terminator
+    bool clearInputBeforeHandshake = true;
+    int identAddr = 0x0D00;             // image bytes the ident reply is compared with
+
+    BlockPlan cloneRead;
+    BlockPlan cloneWrite;
+    int progressRead = 0;               // progress bar maximum of a read
+    int progressWrite = 0;
+    bool progressFullAtEnd = true;      // the end packet fills the bar
+    bool modelCheckAsks = false;        // false: a radio of another model ends the write
+    int bandCheckBytes = 8;
+    bool debugWindow = false;           // the clone window can show its packet log
+
+    std::array<FactoryPlan, 4> factory;
+    LinkTexts texts;
+};
 
 struct Profile {
     QString product;          // caption, message titles, settings application name
@@ -14,6 +82,8 @@ struct Profile {
     int channelNameBase = 0;
     int signalCodeBase = 0;
     int freqLimitPairs = 0;   // 4 (two bands, rx and tx) or 3 (rx, tx, tuning range)
+
+    LinkProfile link;
 
     // Behaviour that differs in kind: band limits and new-image defaults.
     void (*defaultFreqLimits)() = nullptr;

@@ -1,0 +1,164 @@
+#include "link/clonelink.h"
+
+#include "image/state.h"
+#include "platform/prompts.h"
+
+#include <QPointer>
+
+CloneTiming& cloneTiming()
+{
+    static CloneTiming t;
+    return t;
+}
+
+CloneLink::CloneLink(CloneLinkOwner& owner, QObject* parent) : QObject(parent), owner_(owner)
+{
+    for (QTimer* t : {&tmrSend, &tmrOvertime}) {
+        t->setSingleShot(true);
+        t->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&tmrSend, &QTimer::timeout, this, &CloneLink::tmrSend_Timer);
+    connect(&tmrOvertime, &QTimer::timeout, this, &CloneLink::tmrOvertime_Timer);
+    connect(&MSComm1, &platform::SerialPort::receive, this, &CloneLink::MSComm1_OnComm);
+    connect(&MSComm1, &platform::SerialPort::closedOnError, this, &CloneLink::portLost);
+}
+
+CloneLink::~CloneLink()
+{
+    halt();
+    MSComm1.disconnect(this);
+}
+
+bool CloneLink::openPort(QString& error)
+{
+    halted_ = false;
+    // A restart while a reply is awaited must not meet the old reply timer.
+    tmrSend.stop();
+    tmrOvertime.stop();
+    MSComm1.setRThreshold(0);
+    MSComm1.close();
+    MSComm1.setInBufferSize(1024);
+    MSComm1.setOutBufferSize(512);
+    MSComm1.setCommPort(st().ComPortNo);
+    if (!MSComm1.setSettings(QStringLiteral("9600,N,8,1")) || !MSComm1.open()) {
+        error = MSComm1.errorString();
+        return false;
+    }
+    MSComm1.clearInBuffer();
+    MSComm1.clearOutBuffer();
+    return true;
+}
+
+void CloneLink::begin()
+{
+    machine.start();
+    tmrSend.start(cloneTiming().sendInterval);
+}
+
+void CloneLink::halt()
+{
+    halted_ = true;
+    tmrSend.stop();
+    tmrOvertime.stop();
+    MSComm1.setRThreshold(0);
+}
+
+void CloneLink::sayGoodbye(bool wait)
+{
+    halt();
+    if (!MSComm1.isOpen()) {
+        MSComm1.setCommPort(st().ComPortNo);
+        MSComm1.open();
+    }
+    if (MSComm1.isOpen() && MSComm1.output(QByteArray(1, 'E')) && wait)
+        MSComm1.sleep(cloneTiming().closeWait);
+    MSComm1.close();
+}
+
+void CloneLink::tmrSend_Timer()
+{
+    if (halted_)
+        return;
+    tmrSend.stop();
+    MSComm1.clearOutBuffer();
+    if (machine.clearsInputBeforeSend())
+        MSComm1.clearInBuffer();
+    const QByteArray packet = machine.send();
+    MSComm1.setRThreshold(machine.ReplyLength);
+    const bool sent = MSComm1.output(packet);
+    const bool last = machine.CloneStep == StepEnd;
+    tmrOvertime.start(last ? cloneTiming().endTimeout : cloneTiming().replyTimeout);
+    owner_.packetSent();
+    if (!sent && !last && !halted_) {
+        // The device is gone: no reply can come, so fail now rather than after the timeout.
+        machine.TransferError = true;
+        tmrOvertime.start(1);
+    }
+}
+
+void CloneLink::MSComm1_OnComm()
+{
+    if (halted_ || !machine.expectsReply())
+        return;
+    MSComm1.sleep(cloneTiming().replyWait);
+    tmrOvertime.stop();
+    MSComm1.setInputLen(machine.ReplyLength);
+    const QByteArray reply = MSComm1.input();
+    const int progress = machine.progressValue();
+    QPointer<CloneLink> self(this);
+    const auto verdict = machine.reply(reply);  // may ask a question
+    if (!self || halted_)
+        return;
+    if (machine.progressValue() != progress)
+        owner_.progressed();
+    if (verdict == CloneMachine::Verdict::Next)
+        tmrSend.start(cloneTiming().sendInterval);
+    else
+        tmrOvertime.start(1);
+}
+
+void CloneLink::tmrOvertime_Timer()
+{
+    if (halted_)
+        return;
+    tmrOvertime.stop();
+    const CloneMachine::PortState port{MSComm1.inBufferCount(), MSComm1.outBufferCount(),
+                                       MSComm1.commEvent(), tmrSend.isActive()};
+    const auto action = machine.end(port);
+    QPointer<CloneLink> self(this);
+    owner_.endReported();
+    if (!self || halted_)
+        return;
+    switch (action) {
+    case CloneMachine::EndAction::Resend:
+        MSComm1.setRThreshold(0);
+        MSComm1.clearInBuffer();
+        MSComm1.clearOutBuffer();
+        tmrSend.start(cloneTiming().sendInterval);
+        return;
+    case CloneMachine::EndAction::Ask: {
+        const auto answer = platform::msgBox(Txt(machine.job().texts.retryQuestion),
+                                             platform::Buttons::RetryCancel, platform::Icon::Critical,
+                                             QStringLiteral("Error"), 0);
+        if (!self || halted_)
+            return;
+        if (answer == platform::Answer::Retry) {
+            owner_.retry();
+            return;
+        }
+        break;
+    }
+    case CloneMachine::EndAction::Finish:
+        break;
+    }
+    owner_.finished();
+}
+
+void CloneLink::portLost()
+{
+    // A reply that was awaited will not come: go to the end step now.
+    if (halted_ || !machine.expectsReply())
+        return;
+    machine.TransferError = true;
+    tmrOvertime.start(1);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Runs a CloneMachine over a serial port: the send timer, the reply timer and the port's
+// receive event, with the resends and the Retry/Cancel question of the end step. frmClone and
+// frmAdvClone each own one and supply what differs through CloneLinkOwner.
+
+#include "link/clonemachine.h"
+#include "platform/serialport.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+// The waits of a transfer, in milliseconds.
+struct CloneTiming {
+    int sendInterval = 1;    // tmrSend
+    int replyTimeout = 600;  // tmrOvertime after a packet
+    int endTimeout = 300;    // tmrOvertime after the end packet
+    int replyWait = 10;      // before a reply is taken
+    int closeWait = 200;     // after the closing "E"
+    int debugEndWait = 20;   // factory transfer, debug mode
+};
+
+// The timing every transfer uses; tests may shorten it.
+CloneTiming& cloneTiming();
+
+class CloneLinkOwner {
+public:
+    virtual ~CloneLinkOwner() = default;
+    virtual void packetSent() {}
+    virtual void progressed() {}
+    // The end step has written its lines; resend, question or finish follow.
+    virtual void endReported() {}
+    // Retry in the question: TransferDatas again.
+    virtual void retry() = 0;
+    // Success, an end by a check, or Cancel in the question.
+    virtual void finished() = 0;
+};
+
+class CloneLink : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CloneLink(CloneLinkOwner& owner, QObject* parent = nullptr);
+    ~CloneLink() override;
+
+    // TransferDatas' port part: close if open, buffers, port ComPortNo at "9600,N,8,1", open,
+    // empty both buffers. False with the error's description.
+    bool openPort(QString& error);
+    // Resets the step machine to the handshake and starts the send timer.
+    void begin();
+    // Stops both timers; no event of this link reaches its owner afterwards.
+    void halt();
+    // The unload's port part, every error ignored: reopen on ComPortNo when closed, send "E",
+    // wait, close. Without the wait when the window goes away with its owner.
+    void sayGoodbye(bool wait = true);
+
+    platform::SerialPort MSComm1;
+    QTimer tmrSend;
+    QTimer tmrOvertime;
+    CloneMachine machine;
+
+private:
+    void tmrSend_Timer();
+    void MSComm1_OnComm();
+    void tmrOvertime_Timer();
+    void portLost();
+
+    CloneLinkOwner& owner_;
+    bool halted_ = false;
+};

@@ -1,0 +1,148 @@
+#include "link/frmadvclone.h"
+
+#include "image/state.h"
+#include "platform/prompts.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmAdvClone> theWindow;
+
+}  // namespace
+
+void StartAdvTransfer(FactoryWindow& adv)
+{
+    QPointer<frmAdvClone> w = frmAdvClone::loaded();
+    if (!w)
+        w = new frmAdvClone(adv);  // in debug mode this starts the transfer
+    if (!st().DebugMode) {
+        w->TransferDatas();
+        return;
+    }
+    // The load may already have unloaded it, when the port would not open.
+    if (w)
+        w->exec();
+}
+
+frmAdvClone* frmAdvClone::loaded()
+{
+    return theWindow;
+}
+
+frmAdvClone::frmAdvClone(FactoryWindow& adv)
+    : QDialog(adv.widget()), adv_(&adv), advWidget_(adv.widget()), link_(*this, this)
+{
+    theWindow = this;
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    prgPercent = new QProgressBar(this);
+    prgPercent->setTextVisible(false);
+    lblPercent = new QLabel(this);
+    Text1 = new QPlainTextEdit(this);
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setFont(QFont(QStringLiteral("Times New Roman"), 8));
+    Text1->setMinimumSize(420, 260);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prgPercent);
+    layout->addWidget(lblPercent);
+    layout->addWidget(Text1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    link_.machine.TransferLog.clear();
+    link_.machine.ResendCount = 0;
+    if (st().DebugMode)
+        TransferDatas();
+    else
+        Text1->hide();
+}
+
+frmAdvClone::~frmAdvClone()
+{
+    if (theWindow == this)
+        theWindow = nullptr;
+    if (!unloading_) {
+        // The factory window is going away under a running transfer: end it here, tell the
+        // radio, and call nothing of the window that is being destroyed.
+        unloading_ = true;
+        link_.sayGoodbye(false);
+    }
+    link_.halt();
+}
+
+void frmAdvClone::TransferDatas()
+{
+    QString error;
+    if (!link_.openPort(error)) {
+        platform::msgBox(error, platform::Buttons::Ok, platform::Icon::Exclamation, QString());
+        // Unloading gives the factory window its busy label and buttons back.
+        Unload();
+        return;
+    }
+    status_ = adv_->CloneTunStatus();
+    link_.machine.setJob(factoryJob(st().profile->link, status_));
+    link_.begin();
+}
+
+void frmAdvClone::endReported()
+{
+    if (!st().DebugMode)
+        return;
+    QString shown = link_.machine.TransferLog;
+    Text1->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    link_.MSComm1.sleep(cloneTiming().debugEndWait);
+}
+
+void frmAdvClone::retry()
+{
+    TransferDatas();
+}
+
+void frmAdvClone::finished()
+{
+    link_.MSComm1.close();
+    // Also after a failed or cancelled read: the window shows what the image now holds.
+    if (advWidget_) {
+        if (status_ == 0) {
+            st().profile->readFreqLimits();
+            adv_->RefreshFreqSet();
+        } else if (status_ == 2) {
+            adv_->RefreshAnalogSet();
+            adv_->RefreshDevDatas();
+        }
+    }
+    if (!st().DebugMode)
+        Unload();
+}
+
+void frmAdvClone::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Unload();
+}
+
+void frmAdvClone::Unload()
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    link_.sayGoodbye();
+    if (advWidget_) {
+        if (QWidget* l = adv_->Label2())
+            l->hide();
+        for (int i = 0; i < 4; ++i)
+            if (QWidget* b = adv_->CmdAdv(i))
+                b->setEnabled(true);
+    }
+    if (theWindow == this)
+        theWindow = nullptr;
+    if (isModal() && isVisible())
+        done(QDialog::Rejected);
+    hide();
+    deleteLater();
+}

@@ -1,0 +1,171 @@
+#include "link/frmclone.h"
+
+#include "image/state.h"
+#include "link/mainhost.h"
+#include "platform/prompts.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmClone> theWindow;
+
+QString forDisplay(QString log)
+{
+    return log.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+const LinkProfile& linkProfile()
+{
+    return st().profile->link;
+}
+
+}  // namespace
+
+frmClone* frmClone::instance()
+{
+    if (!theWindow)
+        theWindow = new frmClone;
+    return theWindow;
+}
+
+frmClone* frmClone::loaded()
+{
+    return theWindow;
+}
+
+frmClone::frmClone() : QDialog(nullptr), link_(*this, this)
+{
+    // Not owned by the main window: disabling it during the transfer must not disable this one.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    prgPercent = new QProgressBar(this);
+    prgPercent->setTextVisible(false);
+    lblPercent = new QLabel(QStringLiteral("Completion Percentage:  50%"), this);
+    Text1 = new QPlainTextEdit(this);
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setFont(QFont(QStringLiteral("Times New Roman"), 8));
+    Text1->setMinimumSize(420, 260);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prgPercent);
+    layout->addWidget(lblPercent);
+    layout->addWidget(Text1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Form_Load();
+}
+
+frmClone::~frmClone()
+{
+    link_.halt();
+}
+
+void frmClone::Form_Load()
+{
+    link_.machine.TransferLog.clear();
+    link_.machine.ResendCount = 0;
+    Text1->clear();
+    if (st().DebugMode) {
+        if (MainHost* h = mainHost(); h && h->widget()) {
+            adjustSize();
+            move(h->widget()->geometry().center() - rect().center());
+        }
+        show();
+    } else {
+        Text1->hide();
+    }
+}
+
+void frmClone::TransferDatas()
+{
+    MainHost* host = mainHost();
+    if (host)
+        host->setMainEnabled(false);
+    QString error;
+    if (!link_.openPort(error)) {
+        platform::msgBox(error, platform::Buttons::Ok, platform::Icon::Exclamation, QString());
+        Unload();
+        return;
+    }
+    const LinkProfile& l = linkProfile();
+    const int dir = st().TransferDir;
+    link_.machine.setJob(cloneJob(l, dir));
+    setWindowTitle(Txt(dir ? l.texts.writeCaption : l.texts.readCaption));
+    prgPercent->setMaximum(link_.machine.progressMax());
+    link_.begin();
+    showProgress();
+    if (host)
+        host->setStatusText(QString());
+}
+
+void frmClone::showProgress()
+{
+    prgPercent->setValue(link_.machine.progressValue());
+    lblPercent->setText(link_.machine.percentCaption());
+}
+
+void frmClone::packetSent()
+{
+    showProgress();
+    if (MainHost* h = mainHost()) {
+        h->setStatusText(link_.machine.TransferLog);
+        h->setComStatus(Txt(linkProfile().texts.panelTransferring));
+    }
+}
+
+void frmClone::progressed()
+{
+    showProgress();
+}
+
+void frmClone::endReported()
+{
+    if (st().DebugMode)
+        Text1->setPlainText(forDisplay(link_.machine.TransferLog));
+    if (MainHost* h = mainHost()) {
+        h->setComStatus(link_.machine.panelText());
+        h->setStatusText(link_.machine.TransferLog);
+    }
+}
+
+void frmClone::retry()
+{
+    TransferDatas();
+}
+
+void frmClone::finished()
+{
+    if (!link_.machine.job().write) {
+        // Also after a failed or cancelled read: the rows received so far are in the image.
+        st().profile->readFreqLimits();
+        if (MainHost* h = mainHost())
+            h->refreshChannels();
+    }
+    if (!st().DebugMode)
+        Unload();
+}
+
+void frmClone::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Unload();
+}
+
+void frmClone::Unload()
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    link_.sayGoodbye();
+    if (MainHost* h = mainHost())
+        h->setMainEnabled(true);
+    hide();
+    if (theWindow == this)
+        theWindow = nullptr;
+    deleteLater();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// COM port numbers on a machine that has device paths. COM n is the n-th serial device in a
+// stable order (USB adapters ttyUSB*, then ttyACM*, then the rest), unless the settings hold
+// "Ports/COMn" with a device path, which wins.
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Port names ("ttyUSB1", "ttyS0", ...) in the order COM numbers follow.
+QStringList orderedPortNames(QStringList names);
+
+// Device paths of the serial devices present, in COM order.
+QStringList serialDevices();
+
+// The device of COM n (n from 1); empty when there is none.
+QString comPortDevice(int n);
+
+// The settings override of COM n, empty when none.
+QString comPortOverride(int n);
+void setComPortOverride(int n, const QString& device);  // empty removes it
+
+}  // namespace platform

@@ -1,0 +1,268 @@
+#include "platform/serialport.h"
+
+#include "platform/comports.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSerialPort>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+
+#include <optional>
+#include <sys/stat.h>
+
+namespace platform {
+
+namespace {
+
+struct LineSettings {
+    qint32 baud = 9600;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    QSerialPort::DataBits dataBits = QSerialPort::Data8;
+    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+};
+
+std::optional<LineSettings> parseSettings(const QString& text)
+{
+    const QStringList f = text.split(QLatin1Char(','));
+    if (f.size() != 4)
+        return std::nullopt;
+    LineSettings s;
+    bool ok = false;
+    s.baud = f[0].trimmed().toInt(&ok);
+    if (!ok || s.baud <= 0)
+        return std::nullopt;
+    const QString p = f[1].trimmed().toUpper();
+    if (p == QLatin1String("N"))
+        s.parity = QSerialPort::NoParity;
+    else if (p == QLatin1String("E"))
+        s.parity = QSerialPort::EvenParity;
+    else if (p == QLatin1String("O"))
+        s.parity = QSerialPort::OddParity;
+    else if (p == QLatin1String("M"))
+        s.parity = QSerialPort::MarkParity;
+    else if (p == QLatin1String("S"))
+        s.parity = QSerialPort::SpaceParity;
+    else
+        return std::nullopt;
+    const int bits = f[2].trimmed().toInt(&ok);
+    if (!ok || bits < 5 || bits > 8)
+        return std::nullopt;
+    s.dataBits = QSerialPort::DataBits(bits);
+    const QString stop = f[3].trimmed();
+    if (stop == QLatin1String("1"))
+        s.stopBits = QSerialPort::OneStop;
+    else if (stop == QLatin1String("1.5"))
+        s.stopBits = QSerialPort::OneAndHalfStop;
+    else if (stop == QLatin1String("2"))
+        s.stopBits = QSerialPort::TwoStop;
+    else
+        return std::nullopt;
+    return s;
+}
+
+bool isCharDevice(const QString& path)
+{
+    struct stat sb {};
+    return ::stat(QFile::encodeName(path).constData(), &sb) == 0 && S_ISCHR(sb.st_mode);
+}
+
+}  // namespace
+
+SerialPort::SerialPort(QObject* parent) : QObject(parent), port_(new QSerialPort(this))
+{
+    port_->setReadBufferSize(inBufferSize_);
+    connect(port_, &QSerialPort::readyRead, this, &SerialPort::onReadyRead);
+    connect(port_, &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError e) { onError(int(e)); });
+}
+
+SerialPort::~SerialPort()
+{
+    close();
+}
+
+bool SerialPort::setSettings(const QString& settings)
+{
+    if (!parseSettings(settings)) {
+        error_ = QStringLiteral("Invalid port settings: %1").arg(settings);
+        return false;
+    }
+    settings_ = settings;
+    if (isOpen()) {
+        const LineSettings s = *parseSettings(settings_);
+        port_->setBaudRate(s.baud);
+        port_->setParity(s.parity);
+        port_->setDataBits(s.dataBits);
+        port_->setStopBits(s.stopBits);
+    }
+    return true;
+}
+
+void SerialPort::setInBufferSize(int bytes)
+{
+    inBufferSize_ = bytes;
+    port_->setReadBufferSize(bytes);
+}
+
+void SerialPort::setRThreshold(int bytes)
+{
+    rThreshold_ = qMax(0, bytes);
+}
+
+bool SerialPort::open()
+{
+    if (isOpen()) {
+        error_ = QStringLiteral("Port already open");
+        return false;
+    }
+    device_ = comPortDevice(commPort_);
+    if (device_.isEmpty()) {
+        error_ = QStringLiteral("COM%1: no such serial port").arg(commPort_);
+        return false;
+    }
+    if (!QFileInfo(device_).isAbsolute() || !isCharDevice(device_)) {
+        error_ = QStringLiteral("COM%1: %2 is not a serial device").arg(commPort_).arg(device_);
+        return false;
+    }
+    const LineSettings s = *parseSettings(settings_);
+    port_->setPortName(device_);
+    port_->setBaudRate(s.baud);
+    port_->setParity(s.parity);
+    port_->setDataBits(s.dataBits);
+    port_->setStopBits(s.stopBits);
+    port_->setFlowControl(QSerialPort::NoFlowControl);
+    if (!port_->open(QIODevice::ReadWrite)) {
+        error_ = QStringLiteral("COM%1 (%2): %3").arg(commPort_).arg(device_, port_->errorString());
+        port_->clearError();
+        return false;
+    }
+    commEvent_ = 0;
+    error_.clear();
+    return true;
+}
+
+bool SerialPort::isOpen() const
+{
+    return port_->isOpen();
+}
+
+void SerialPort::close()
+{
+    if (!port_->isOpen())
+        return;
+    flush();
+    port_->close();
+}
+
+void SerialPort::clearInBuffer()
+{
+    if (isOpen())
+        port_->clear(QSerialPort::Input);
+}
+
+void SerialPort::clearOutBuffer()
+{
+    if (isOpen())
+        port_->clear(QSerialPort::Output);
+}
+
+int SerialPort::inBufferCount() const
+{
+    return isOpen() ? int(port_->bytesAvailable()) : 0;
+}
+
+int SerialPort::outBufferCount() const
+{
+    return isOpen() ? int(port_->bytesToWrite()) : 0;
+}
+
+QByteArray SerialPort::input()
+{
+    if (!isOpen())
+        return {};
+    return inputLen_ > 0 ? port_->read(inputLen_) : port_->readAll();
+}
+
+bool SerialPort::output(const QByteArray& data)
+{
+    if (!isOpen()) {
+        error_ = QStringLiteral("Port is not open");
+        return false;
+    }
+    if (port_->write(data) != data.size()) {
+        error_ = port_->errorString();
+        return false;
+    }
+    // Hand the bytes to the driver now rather than on the next pass of the event loop.
+    port_->flush();
+    return true;
+}
+
+bool SerialPort::flush(int msecs)
+{
+    if (!isOpen())
+        return false;
+    while (port_->bytesToWrite() > 0) {
+        if (!port_->waitForBytesWritten(msecs))
+            return false;
+    }
+    return true;
+}
+
+void SerialPort::sleep(int ms)
+{
+    flush();
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+void SerialPort::onReadyRead()
+{
+    checkThreshold();
+}
+
+void SerialPort::checkThreshold()
+{
+    // A handler that runs a nested event loop (a message box) must not be entered again by the
+    // bytes that arrive meanwhile; they are looked at once it returns.
+    if (inReceive_) {
+        receivePending_ = true;
+        return;
+    }
+    inReceive_ = true;
+    do {
+        receivePending_ = false;
+        if (rThreshold_ > 0 && isOpen() && port_->bytesAvailable() >= rThreshold_) {
+            commEvent_ = comEvReceive;
+            QPointer<SerialPort> self(this);
+            emit receive();
+            if (!self)
+                return;
+        }
+    } while (receivePending_);
+    inReceive_ = false;
+}
+
+void SerialPort::onError(int error)
+{
+    const auto e = QSerialPort::SerialPortError(error);
+    if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError || e == QSerialPort::NotOpenError)
+        return;
+    if (!port_->isOpen())
+        return;
+    // A vanished device keeps raising errors for as long as it stays open.
+    error_ = port_->errorString();
+    commEvent_ = comEventErrorBase + error;
+    port_->clearError();
+    QTimer::singleShot(0, this, [this] {
+        if (!port_->isOpen())
+            return;
+        port_->close();
+        emit closedOnError(error_);
+    });
+}
+
+}  // namespace platform

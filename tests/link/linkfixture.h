@@ -1,0 +1,156 @@
+#pragma once
+// Doubles and helpers shared by the link tests: a main window double, prompts that can act
+// when asked, and a fake radio on a pseudo-terminal that COM1 points at.
+
+#include "image/defaults.h"
+#include "image/filecommands.h"
+#include "image/state.h"
+#include "link/clonelink.h"
+#include "link/frmclone.h"
+#include "link/mainhost.h"
+#include "platform/comports.h"
+#include "tests/support/scriptedprompts.h"
+#include "tools/fakeradio/fakeradio.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+struct HostDouble : MainHost {
+    QWidget window;
+    bool enabled = true;
+    int disabledTimes = 0;
+    QString status;
+    QString comStatus;
+    QString caption;
+    QStringList calls;
+
+    QWidget* widget() override { return &window; }
+    void setMainEnabled(bool e) override
+    {
+        enabled = e;
+        if (!e)
+            ++disabledTimes;
+    }
+    void setStatusText(const QString& t) override { status = t; }
+    void focusStatus() override { calls << "focusStatus"; }
+    void setComStatus(const QString& t) override { comStatus = t; }
+    void commitPendingEdit() override { calls << "commit"; }
+    void saveChannelNames() override { calls << "names"; }
+    void focusMainWindow() override {}
+    void clearChannelGrids() override {}
+    void refreshChannels() override { calls << "refresh"; }
+    void refreshPanel() override {}
+    void setPasteEnabled(bool) override {}
+    void setCaption(const QString& c) override { caption = c; }
+};
+
+// Scripted prompts that can also act while a box is "open", as a user might.
+struct ActingPrompts : ScriptedPrompts {
+    std::function<void(const platform::MessageBox&)> onMessage;
+    platform::Answer message(const platform::MessageBox& box) override
+    {
+        if (onMessage)
+            onMessage(box);
+        return ScriptedPrompts::message(box);
+    }
+};
+
+// Fresh state for the first program, a main window double, and a radio behind COM1. The
+// waits that only pace a real cable are shortened; the reply timeouts stay as they are.
+struct LinkFixture {
+    HostDouble host;
+    ActingPrompts prompts;
+    std::unique_ptr<FakeRadio> radio;
+
+    explicit LinkFixture(const FakeRadioOptions& options = {})
+    {
+        resetState(quarnelProfile());
+        InitMemData();
+        BackupMemData();
+        cloneTiming() = CloneTiming{};
+        cloneTiming().replyWait = 0;
+        cloneTiming().closeWait = 5;
+        cloneTiming().debugEndWait = 0;
+        setMainHost(&host);
+        radio = std::make_unique<FakeRadio>(options);
+        if (radio->open())
+            platform::setComPortOverride(1, radio->devicePath());
+        st().ComPortNo = 1;
+    }
+    ~LinkFixture()
+    {
+        if (frmClone* w = frmClone::loaded())
+            delete w;
+        setMainHost(nullptr);
+        platform::setComPortOverride(1, QString());
+        cloneTiming() = CloneTiming{};
+    }
+};
+
+inline QByteArray imageBytes(int addr, int n)
+{
+    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
+}
+
+inline void fillImage(uint8_t (*f)(int addr))
+{
+    for (int a = 0; a < st().MemData.size(); ++a)
+        st().MemData.at(a) = f(a);
+}
+
+inline QByteArray patternMemory(int size, int seed)
+{
+    QByteArray m(size, 0);
+    for (int i = 0; i < size; ++i)
+        m[i] = char((i * 7 + i / 256 + seed) & 0xFF);
+    return m;
+}
+
+// The packets as hex strings, for readable comparisons.
+inline QStringList packetHex(const FakeRadio& radio)
+{
+    QStringList out;
+    for (const auto& p : radio.packets())
+        out << QString::fromLatin1(p.bytes.toHex(' ').toUpper());
+    return out;
+}
+
+inline QString hexOf(const QByteArray& b)
+{
+    return QString::fromLatin1(b.toHex(' ').toUpper());
+}
+
+inline FakeRadioOptions stoppingAfter(int blocks)
+{
+    FakeRadioOptions o;
+    o.stopAfterBlocks = blocks;
+    return o;
+}
+
+inline FakeRadioOptions closingAfter(int blocks)
+{
+    FakeRadioOptions o;
+    o.closeAfterBlocks = blocks;
+    return o;
+}
+
+// Runs the event loop until pred holds. Unlike QTRY_*, which sleeps 10 ms between passes, it
+// lets a transfer run at its own pace.
+inline bool waitFor(const std::function<bool()>& pred, int timeoutMs = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer heartbeat;
+    heartbeat.start(20);
+    while (!pred()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}

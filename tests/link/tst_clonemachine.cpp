@@ -1,0 +1,351 @@
+// The clone step machine driven directly: packets out, replies in, next step, progress and log.
+
+#include "image/defaults.h"
+#include "image/state.h"
+#include "link/clonemachine.h"
+#include "tests/support/scriptedprompts.h"
+#include "tests/support/testmain.h"
+
+#include <QTest>
+#include <memory>
+#include <set>
+
+Q_DECLARE_METATYPE(LinkProfile)
+Q_DECLARE_METATYPE(std::set<int>)
+
+using platform::Answer;
+using Verdict = CloneMachine::Verdict;
+using EndAction = CloneMachine::EndAction;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// A well-behaved radio's reply to a packet, from its own memory.
+QByteArray radioReply(const QByteArray& packet, const QByteArray& memory, char mode = '0')
+{
+    if (packet == "PROIDW6" || packet == "VBE8428")
+        return QByteArray("\x06") + mode;
+    switch (packet[0]) {
+    case 0x02: return memory.mid(0x0D00, 16);
+    case 0x06: return QByteArray("\x06");
+    case 'R': {
+        const int a = uint8_t(packet[1]) * 256 + uint8_t(packet[2]);
+        return packet.left(4) + memory.mid(a, uint8_t(packet[3]));
+    }
+    case 'W': return QByteArray("\x06");
+    default: return {};
+    }
+}
+
+// Runs a whole transfer against radioReply; returns the packets sent.
+QList<QByteArray> runTransfer(CloneMachine& m, const QByteArray& memory, char mode = '0')
+{
+    QList<QByteArray> sent;
+    m.start();
+    for (int guard = 0; guard < 2000; ++guard) {
+        sent << m.send();
+        if (m.CloneStep == StepEnd)
+            break;
+        if (m.reply(radioReply(sent.last(), memory, mode)) == Verdict::Bad)
+            break;
+    }
+    return sent;
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray b(size, 0);
+    for (int i = 0; i < size; ++i)
+        b[i] = char(i * 5 + i / 512);
+    return b;
+}
+
+// The second program's link values: the same engine must run them as a plan of their own.
+LinkProfile secondModelLink()
+{
+    LinkProfile l = quarnelProfile().link;
+    l.handshake = QByteArrayLiteral("VBE8428");
+    l.clearInputBeforeHandshake = false;
+    l.cloneRead = {{0, 252, 4}, {257, 381, 4}};
+    l.cloneWrite = {{0, 204, 4}, {209, 209, 3}, {212, 236, 4}, {257, 381, 4}};
+    l.progressRead = 96;
+    l.progressWrite = 93;
+    l.progressFullAtEnd = false;
+    l.modelCheckAsks = true;
+    l.texts.warningTitle = 0;
+    return l;
+}
+
+std::set<int> rowsMoved(const QList<QByteArray>& packets)
+{
+    std::set<int> rows;
+    for (const QByteArray& p : packets) {
+        if (p.size() < 4 || (p[0] != 'R' && p[0] != 'W'))
+            continue;
+        const int row = (uint8_t(p[1]) * 256 + uint8_t(p[2])) / 16;
+        for (int r = 0; r < uint8_t(p[3]) / 16; ++r)
+            rows.insert(row + r);
+    }
+    return rows;
+}
+
+std::set<int> rowRange(std::initializer_list<std::pair<int, int>> ranges)
+{
+    std::set<int> s;
+    for (auto [a, b] : ranges)
+        for (int r = a; r <= b; ++r)
+            s.insert(r);
+    return s;
+}
+
+}  // namespace
+
+class TestCloneMachine : public QObject {
+    Q_OBJECT
+
+    // Questions are answered with their default button unless a test scripts otherwise.
+    std::unique_ptr<ScriptedPrompts> prompts;
+
+private slots:
+    void init()
+    {
+        resetState(quarnelProfile());
+        InitMemData();
+        prompts = std::make_unique<ScriptedPrompts>();
+    }
+    void cleanup() { prompts.reset(); }
+
+    void plans_data()
+    {
+        QTest::addColumn<LinkProfile>("link");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<std::set<int>>("rows");
+        QTest::addColumn<int>("finalProgress");
+        const LinkProfile first = quarnelProfile().link;
+        const LinkProfile second = secondModelLink();
+        QTest::newRow("read") << first << 0 << 192 << rowRange({{0, 767}}) << 198;
+        QTest::newRow("write") << first << 1 << 188 << rowRange({{0, 207}, {209, 238}, {256, 767}}) << 188;
+        QTest::newRow("second model read") << second << 0 << 96 << rowRange({{0, 255}, {257, 384}}) << 96;
+        QTest::newRow("second model write") << second << 1 << 92 << rowRange({{0, 207}, {209, 239}, {257, 384}}) << 92;
+    }
+    void plans()
+    {
+        QFETCH(LinkProfile, link);
+        QFETCH(int, direction);
+        QFETCH(int, blocks);
+        QFETCH(std::set<int>, rows);
+        QFETCH(int, finalProgress);
+        st().MemData = MemImage(1024);
+        CloneMachine m(cloneJob(link, direction));
+        QCOMPARE(m.blockCount(), blocks);
+        const auto sent = runTransfer(m, pattern(0x4000));
+        QCOMPARE(sent.value(0), link.handshake);
+        QCOMPARE(sent.mid(1, 2), QList<QByteArray>({"\x02", "\x06"}));
+        QCOMPARE(sent.last(), QByteArray("E"));
+        QCOMPARE(int(sent.size()), 3 + blocks + 1);
+        QCOMPARE(rowsMoved(sent), rows);
+        QVERIFY(m.succeeded());
+        QCOMPARE(m.progressValue(), finalProgress);
+        if (direction == 0) {
+            const QByteArray radio = pattern(0x4000);
+            for (int r = 0; r < 1024; ++r) {
+                const QByteArray row(reinterpret_cast<const char*>(st().MemData.ptr(r * 16)), 16);
+                QCOMPARE(row, rows.count(r) ? radio.mid(r * 16, 16) : QByteArray(16, char(0xFF)));
+            }
+        }
+    }
+
+    // The first read packets, byte for byte, and the write packet of the first short block.
+    void packetBytes()
+    {
+        CloneMachine read(cloneJob(quarnelProfile().link, 0));
+        auto sent = runTransfer(read, pattern(0x4000));
+        QCOMPARE(sent[3], QByteArray::fromHex("52000040"));
+        QCOMPARE(sent[4], QByteArray::fromHex("52004040"));
+        QCOMPARE(sent[3 + 191], QByteArray::fromHex("522FC040"));
+
+        for (int k = 0; k < 48; ++k)
+            st().MemData.at(0x0D10 + k) = uint8_t(0xA0 + k);
+        CloneMachine write(cloneJob(quarnelProfile().link, 1));
+        sent = runTransfer(write, st().MemData.toByteArray());
+        QVERIFY(prompts->messages.isEmpty());
+        QByteArray shortBlock = QByteArray::fromHex("570D1030");
+        for (int k = 0; k < 48; ++k)
+            shortBlock += char(0xA0 + k);
+        QCOMPARE(sent[3 + 52], shortBlock);
+        QCOMPARE(sent[3 + 51].left(4), QByteArray::fromHex("570CC040"));
+        QCOMPARE(sent[3 + 53].left(4), QByteArray::fromHex("570D4040"));
+        QCOMPARE(sent[3 + 59].left(4), QByteArray::fromHex("570EC030"));
+        QCOMPARE(sent[3 + 60].left(4), QByteArray::fromHex("57100040"));
+    }
+
+    void percentRule_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("first block") << 1 << 198 << 0;
+        QTest::newRow("19 of 198 is 9.6") << 19 << 198 << 10;
+        QTest::newRow("last read block") << 192 << 198 << 90;
+        QTest::newRow("end packet") << 198 << 198 << 100;
+        QTest::newRow("write end") << 188 << 188 << 100;
+        QTest::newRow("second model write end") << 92 << 93 << 90;
+        QTest::newRow("half to even, down") << 1 << 8 << 10;    // 12.5 -> 12
+        QTest::newRow("half to even, up") << 3 << 8 << 30;      // 37.5 -> 38
+        QTest::newRow("69.5 rounds to 70") << 139 << 200 << 70;
+        QTest::newRow("68.5 rounds to 68") << 137 << 200 << 60;
+    }
+    void percentRule()
+    {
+        QFETCH(int, value);
+        QFETCH(int, max);
+        QFETCH(int, shown);
+        QCOMPARE(percentStep(value, max), shown);
+    }
+
+    void readLog()
+    {
+        CloneMachine m(cloneJob(quarnelProfile().link, 0));
+        runTransfer(m, pattern(0x4000), '1');
+        QCOMPARE(st().SignalMode, '1');
+        QCOMPARE(m.end(), EndAction::Finish);
+        QString log = QStringLiteral("Opening Port...") + CrLf + QStringLiteral("Transfering data blocks...") + CrLf;
+        for (int p = 0; p <= 100; p += 10)
+            log += QStringLiteral("Completion percentage%1%").arg(p) + CrLf;
+        log += QStringLiteral("Reading completed!") + CrLf + QStringLiteral("Port Closed.") + CrLf;
+        QCOMPARE(m.TransferLog, log);
+        QCOMPARE(m.percentCaption(), QStringLiteral("Completion percentage100"));
+        QCOMPARE(m.panelText(), QStringLiteral("Complete."));
+    }
+
+    void debugHexLog()
+    {
+        st().DebugMode = true;
+        CloneMachine m(cloneJob(quarnelProfile().link, 0));
+        m.start();
+        m.send();
+        m.reply(QByteArray("\x06\x30"));
+        m.send();
+        QCOMPARE(m.TransferLog, QStringLiteral("Opening Port...\r\nTransfering data blocks...\r\n"
+                                               "PC       : &H50  &H52  &H4F  &H49  &H44  &H57  &H36  \r\n"
+                                               "RADIO: &H06  &H30  \r\n"
+                                               "PC       : &H02  \r\n"));
+        m.reply(QByteArray(3, 0));  // short: a failure
+        QCOMPARE(m.end({5, 0, 2, false}), EndAction::Resend);
+        QVERIFY(m.TransferLog.endsWith(QStringLiteral("           Error!! \r\nComPort.inputlen= 5\r\n\r\n"
+                                                      "ERROR:Timeout while waiting for data blocks.\r\nPort Closed.\r\n")));
+    }
+
+    // A bad reply or a timeout sends the same packet again, seven times over the window's life;
+    // then the question. A factory transfer counts afresh at every start.
+    void resends_data()
+    {
+        QTest::addColumn<bool>("factory");
+        QTest::newRow("clone") << false;
+        QTest::newRow("factory") << true;
+    }
+    void resends()
+    {
+        QFETCH(bool, factory);
+        const LinkProfile& l = quarnelProfile().link;
+        CloneMachine m(factory ? factoryJob(l, 0) : cloneJob(l, 0));
+        m.start();
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(m.send(), QByteArray("PROIDW6"));
+            QCOMPARE(m.reply(QByteArray("\x15\x30")), Verdict::Bad);
+            QVERIFY(!m.expectsReply());
+            QCOMPARE(m.end(), EndAction::Resend);
+            QVERIFY(!m.TransferError);
+            QCOMPARE(m.CloneStep, int16_t(StepHandshake));
+        }
+        m.send();
+        QCOMPARE(m.end(), EndAction::Ask);  // a timeout this time
+        m.start();                           // Retry
+        m.send();
+        QCOMPARE(m.end(), factory ? EndAction::Resend : EndAction::Ask);
+    }
+
+    void modelCheck_data()
+    {
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("first program refuses") << false << int(Answer::Ok) << false;
+        QTest::newRow("second program, OK ends") << true << int(Answer::Ok) << false;
+        QTest::newRow("second program, Cancel goes on") << true << int(Answer::Cancel) << true;
+    }
+    void modelCheck()
+    {
+        QFETCH(bool, asks);
+        QFETCH(int, answer);
+        QFETCH(bool, goesOn);
+        prompts->answers << Answer(answer);
+        LinkProfile l = quarnelProfile().link;
+        l.modelCheckAsks = asks;
+        st().SignalMode = '0';
+        CloneMachine m(cloneJob(l, 1));
+        m.start();
+        m.send();
+        QCOMPARE(m.reply(QByteArray("\x06\x32")), goesOn ? Verdict::Next : Verdict::Bad);
+        QCOMPARE(prompts->texts(), QStringList{QStringLiteral("Model type is wrong.")});
+        QCOMPARE(prompts->messages[0].buttons, asks ? platform::Buttons::OkCancel : platform::Buttons::Ok);
+        QCOMPARE(st().SignalMode, '0');
+        if (!goesOn) {
+            QVERIFY(m.TransferDone);
+            QCOMPARE(m.end(), EndAction::Finish);
+            QCOMPARE(m.panelText(), QStringLiteral("Error!"));
+        }
+    }
+
+    // A question open over a reply must not let the same reply be taken twice.
+    void replyIsTakenOnce()
+    {
+        CloneMachine m(cloneJob(quarnelProfile().link, 1));
+        m.start();
+        m.send();
+        QVERIFY(m.expectsReply());
+        m.reply(QByteArray("\x06\x30"));
+        QVERIFY(!m.expectsReply());
+        m.send();
+        QVERIFY(m.expectsReply());
+    }
+
+    void factorySteps_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("0") << 0 << QStringList{"-2", "-1", "-9", "208", "-9", "129", "-9", "130", "-9", "999"};
+        QTest::newRow("1") << 1 << QStringList{"-2", "-1", "-9", "208", "129", "130", "999"};
+        QStringList read{"-2", "-1", "-9"}, write{"-2", "-1", "-9"};
+        for (int r = 238; r <= 255; ++r) {
+            read << QString::number(r) << "-9";
+            write << QString::number(r);
+        }
+        QTest::newRow("2") << 2 << (read << "999");
+        QTest::newRow("3") << 3 << (write << "999");
+    }
+    void factorySteps()
+    {
+        QFETCH(int, status);
+        QFETCH(QStringList, steps);
+        CloneMachine m(factoryJob(quarnelProfile().link, status));
+        QStringList seen;
+        m.start();
+        const QByteArray mem = pattern(0x4000);
+        for (int guard = 0; guard < 100; ++guard) {
+            seen << QString::number(m.CloneStep);
+            const QByteArray p = m.send();
+            if (m.CloneStep == StepEnd)
+                break;
+            QCOMPARE(m.reply(radioReply(p, mem)), Verdict::Next);
+        }
+        QCOMPARE(seen, steps);
+        QCOMPARE(m.progressValue(), 0);
+        QVERIFY(m.TransferLog.isEmpty());  // the factory transfer logs nothing outside debug mode
+    }
+};
+
+QUARNEL_TEST(TestCloneMachine)
+#include "tst_clonemachine.moc"

@@ -1,0 +1,437 @@
+// Reading and writing the radio end to end: transfer commands, frmClone, the serial layer and
+// a fake radio on a pseudo-terminal.
+
+#include "link/transfercommands.h"
+#include "tests/link/linkfixture.h"
+#include "tests/support/testmain.h"
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTemporaryFile>
+#include <QTest>
+
+Q_DECLARE_METATYPE(FakeRadioOptions)
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+bool transferOver(const HostDouble& host)
+{
+    return host.enabled && !frmClone::loaded();
+}
+
+// Also lets the radio read the "E" that the unload sent last.
+#define WAIT_FOR_END(host)                                  \
+    QVERIFY(waitFor([&] { return transferOver(host); })); \
+    QTest::qWait(20)
+
+// The write plan, spelled out block by block: first row and length.
+QList<QPair<int, int>> writeBlocks()
+{
+    QList<QPair<int, int>> b;
+    for (int r = 0; r <= 204; r += 4)
+        b << qMakePair(r, 64);
+    b << qMakePair(209, 48);
+    for (int r = 212; r <= 232; r += 4)
+        b << qMakePair(r, 64);
+    b << qMakePair(236, 48);
+    for (int r = 256; r <= 764; r += 4)
+        b << qMakePair(r, 64);
+    return b;
+}
+
+QString readRequest(int row)
+{
+    const int a = row * 16;
+    return hexOf(QByteArray() + 'R' + char(a >> 8) + char(a & 0xFF) + char(0x40));
+}
+
+int countOf(const QStringList& list, const QString& item)
+{
+    return int(list.count(item));
+}
+
+}  // namespace
+
+class TestCloneTransfer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullReadMovesRows0To767()
+    {
+        LinkFixture f;
+        f.radio->memory() = patternMemory(16384, 3);
+        f.radio->options().mode = '2';
+        st().MemData.fill(0x5A);
+        BackupMemData();
+
+        mnuTransfer_Read_Click();
+        QVERIFY(!f.host.enabled);
+        WAIT_FOR_END(f.host);
+
+        QCOMPARE(imageBytes(0, 0x3000), f.radio->memory().left(0x3000));
+        QCOMPARE(imageBytes(0x3000, 0x1000), QByteArray(0x1000, 0x5A));
+        QCOMPARE(st().SignalMode, '2');
+        QCOMPARE(st().TransferDir, uint8_t(0));
+
+        QStringList expected{hexOf("PROIDW6"), "02", "06"};
+        for (int r = 0; r <= 764; r += 4)
+            expected << readRequest(r);
+        expected << "45" << "45";  // the end packet, and the one sent as the window unloads
+        QCOMPARE(packetHex(*f.radio), expected);
+
+        QString log = Txt(1382) + CrLf + Txt(1383) + CrLf;
+        for (int p = 0; p <= 100; p += 10)
+            log += QStringLiteral("Completion percentage%1%").arg(p) + CrLf;
+        log += QStringLiteral("Reading completed!") + CrLf + QStringLiteral("Port Closed.") + CrLf;
+        QCOMPARE(f.host.status, log);
+        QCOMPARE(f.host.comStatus, QStringLiteral("Complete."));
+
+        // Confirmation, then the snapshot of the image before the read, and the caption.
+        QCOMPARE(f.prompts.messages.size(), 1);
+        const auto& box = f.prompts.messages[0];
+        QCOMPARE(box.text, QStringLiteral("Read data from radio\r\nDo you wish to continue?"));
+        QCOMPARE(box.buttons, Buttons::OkCancel);
+        QCOMPARE(box.icon, Icon::Question);
+        QCOMPARE(box.title, QStringLiteral("Quarnel"));
+        QVERIFY(MemDataChanged());
+        QCOMPARE(f.host.caption, BuildCaption());
+        QCOMPARE(f.host.calls, QStringList({"commit", "refresh"}));
+        QCOMPARE(f.host.disabledTimes, 1);
+    }
+
+    void fullWriteSendsThePlan()
+    {
+        LinkFixture f;
+        fillImage([](int a) { return uint8_t((a * 13 + 5) & 0xFF); });
+        // Same band limits in image and radio, so the band check passes.
+        const QByteArray radioLimits = f.radio->memory().mid(0x0D00, 16);
+        for (int k = 0; k < 16; ++k)
+            st().MemData.at(0x0D00 + k) = uint8_t(radioLimits[k]);
+        const QByteArray radioBefore = f.radio->memory();
+        BackupMemData();
+
+        mnuTransfer_Write_Click();
+        WAIT_FOR_END(f.host);
+
+        QStringList expected{hexOf("PROIDW6"), "02", "06"};
+        for (const auto& [row, len] : writeBlocks()) {
+            const int a = row * 16;
+            expected << hexOf(QByteArray() + 'W' + char(a >> 8) + char(a & 0xFF) + char(len) + imageBytes(a, len));
+        }
+        expected << "45" << "45";
+        QCOMPARE(packetHex(*f.radio), expected);
+        QCOMPARE(expected.size(), 3 + 188 + 2);
+
+        // The two short blocks, and the rows a write never sends.
+        const auto& packets = f.radio->packets();
+        QCOMPARE(hexOf(packets[3 + 52].bytes.left(4)), QStringLiteral("57 0D 10 30"));
+        QCOMPARE(packets[3 + 52].bytes.size(), 52);
+        QCOMPARE(hexOf(packets[3 + 59].bytes.left(4)), QStringLiteral("57 0E C0 30"));
+        QCOMPARE(f.radio->memory().mid(0x0D00, 16), radioBefore.mid(0x0D00, 16));
+        QCOMPARE(f.radio->memory().mid(0x0EF0, 0x110), radioBefore.mid(0x0EF0, 0x110));
+        QCOMPARE(f.radio->memory().mid(0x3000), radioBefore.mid(0x3000));
+        QCOMPARE(f.radio->memory().mid(0, 0x0D00), imageBytes(0, 0x0D00));
+        QCOMPARE(f.radio->memory().mid(0x0D10, 0x1E0), imageBytes(0x0D10, 0x1E0));
+        QCOMPARE(f.radio->memory().mid(0x1000, 0x2000), imageBytes(0x1000, 0x2000));
+
+        QVERIFY(f.host.status.endsWith(QStringLiteral("Completion percentage100%\r\nWriting completed!\r\nPort Closed.\r\n")));
+        QCOMPARE(f.host.comStatus, QStringLiteral("Complete."));
+        QCOMPARE(f.host.calls, QStringList({"focusStatus", "commit", "names"}));
+        QCOMPARE(f.prompts.messages[0].text, QStringLiteral("Write data to radio\r\nDo you wish to continue?"));
+        QVERIFY(!MemDataChanged());
+    }
+
+    void writeToAnotherModelIsRefused()
+    {
+        LinkFixture f;
+        f.radio->options().mode = '1';
+        st().SignalMode = '0';
+        const QByteArray radioBefore = f.radio->memory();
+
+        mnuTransfer_Write_Click();
+        WAIT_FOR_END(f.host);
+
+        QCOMPARE(packetHex(*f.radio), QStringList({hexOf("PROIDW6"), "45"}));
+        QCOMPARE(f.radio->memory(), radioBefore);
+        QCOMPARE(f.prompts.messages.size(), 2);  // the confirmation, then the refusal; no Retry
+        const auto& box = f.prompts.messages[1];
+        QCOMPARE(box.text, QStringLiteral("Model type is wrong."));
+        QCOMPARE(box.buttons, Buttons::Ok);
+        QCOMPARE(box.icon, Icon::Critical);
+        QCOMPARE(box.title, QStringLiteral("Warning"));
+        QCOMPARE(f.host.comStatus, QStringLiteral("Error!"));
+        QVERIFY(f.host.status.contains(QStringLiteral("ERROR:Timeout while waiting for data blocks.")));
+    }
+
+    void bandCheck_data()
+    {
+        QTest::addColumn<QList<int>>("differing");  // ident bytes (0-based) unlike the image
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("byte 3 and 6 differ, OK") << QList<int>{2, 5} << int(Answer::Ok) << true << true;
+        QTest::newRow("byte 3 differs, Cancel") << QList<int>{2} << int(Answer::Cancel) << true << false;
+        QTest::newRow("only bytes 9-16 differ") << QList<int>{8, 12, 15} << int(Answer::Cancel) << false << true;
+    }
+    void bandCheck()
+    {
+        QFETCH(QList<int>, differing);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, written);
+        LinkFixture f;
+        QByteArray ident = imageBytes(0x0D00, 16);
+        for (int k : differing)
+            ident[k] = char(~uint8_t(ident[k]));
+        f.radio->options().ident = ident;
+        f.prompts.answers << Answer::Ok << Answer(answer);
+
+        mnuTransfer_Write_Click();
+        WAIT_FOR_END(f.host);
+
+        const QStringList questions = f.prompts.texts().mid(1);
+        if (asked) {
+            QCOMPARE(questions, QStringList{QStringLiteral("FrequencyRange has been changed!Go on?")});
+            const auto& box = f.prompts.messages[1];
+            QCOMPARE(box.buttons, Buttons::OkCancel);
+            QCOMPARE(box.icon, Icon::Critical);
+            QCOMPARE(box.title, QStringLiteral("Warning"));
+            QCOMPARE(box.defaultButton, 0);
+        } else {
+            QVERIFY(questions.isEmpty());
+        }
+        int blocks = 0;
+        for (const auto& p : f.radio->packets())
+            blocks += p.bytes.startsWith('W');
+        QCOMPARE(blocks, written ? 188 : 0);
+        QCOMPARE(f.host.comStatus, written ? QStringLiteral("Complete.") : QStringLiteral("Error!"));
+    }
+
+    // A radio that stops mid-read: seven resends, the question, and Cancel keeps what came.
+    void radioStopsMidRead()
+    {
+        LinkFixture f(stoppingAfter(10));
+        f.radio->memory() = patternMemory(16384, 9);
+        st().MemData.fill(0x33);
+        f.prompts.answers << Answer::Ok << Answer::Cancel;
+
+        mnuTransfer_Read_Click();
+        WAIT_FOR_END(f.host);
+
+        const QStringList sent = packetHex(*f.radio);
+        QCOMPARE(countOf(sent, readRequest(40)), 8);
+        QCOMPARE(sent.last(), QStringLiteral("45"));
+        QCOMPARE(f.prompts.messages.size(), 2);
+        const auto& box = f.prompts.messages[1];
+        QCOMPARE(box.text, QStringLiteral("Check Connection. Retry or Cancel?\t"));
+        QCOMPARE(box.buttons, Buttons::RetryCancel);
+        QCOMPARE(box.icon, Icon::Critical);
+        QCOMPARE(box.title, QStringLiteral("Error"));
+
+        QCOMPARE(imageBytes(0, 40 * 16), f.radio->memory().left(40 * 16));
+        QCOMPARE(imageBytes(40 * 16, 0x4000 - 40 * 16), QByteArray(0x4000 - 40 * 16, 0x33));
+        QCOMPARE(f.host.comStatus, QStringLiteral("Error!"));
+        QCOMPARE(int(f.host.status.count(QStringLiteral("ERROR:Timeout while waiting for data blocks."))), 8);
+        QCOMPARE(int(f.host.status.count(QStringLiteral("Port Closed."))), 8);
+        QVERIFY(f.host.calls.contains("refresh"));
+        // The band limits were decoded from the partly read image (its limit row was not read).
+        QCOMPARE(st().FreqLow[0], int16_t(400));
+    }
+
+    // Retry starts again at the handshake, with an emptied log; the resend count is the
+    // window's, so a further failure asks at once.
+    void retryRestartsAtHandshake_data()
+    {
+        QTest::addColumn<bool>("radioBack");
+        QTest::newRow("radio still silent") << false;
+        QTest::newRow("radio answers again") << true;
+    }
+    void retryRestartsAtHandshake()
+    {
+        QFETCH(bool, radioBack);
+        LinkFixture f(stoppingAfter(5));
+        f.radio->memory() = patternMemory(16384, 1);
+        int questions = 0;
+        int packetsAtRetry = 0;
+        f.prompts.onMessage = [&](const platform::MessageBox& box) {
+            if (box.buttons != Buttons::RetryCancel)
+                return;
+            if (++questions == 1) {
+                packetsAtRetry = int(f.radio->packets().size());
+                if (radioBack)
+                    f.radio->resume();
+            }
+        };
+        f.prompts.answers << Answer::Ok << Answer::Retry << Answer::Cancel;
+
+        mnuTransfer_Read_Click();
+        WAIT_FOR_END(f.host);
+
+        const QStringList after = packetHex(*f.radio).mid(packetsAtRetry);
+        QCOMPARE(after.value(0), hexOf("PROIDW6"));
+        if (radioBack) {
+            QCOMPARE(questions, 1);
+            QCOMPARE(imageBytes(0, 0x3000), f.radio->memory().left(0x3000));
+            QCOMPARE(f.host.comStatus, QStringLiteral("Complete."));
+            QVERIFY(f.host.status.startsWith(QStringLiteral("Opening Port...\r\nTransfering data blocks...\r\nCompletion percentage0%")));
+            QVERIFY(!f.host.status.contains(QStringLiteral("ERROR")));
+        } else {
+            QCOMPARE(questions, 2);
+            QCOMPARE(after, QStringList({hexOf("PROIDW6"), "45"}));
+            QCOMPARE(int(f.host.status.count(QStringLiteral("ERROR:Timeout"))), 1);
+            QCOMPARE(f.host.comStatus, QStringLiteral("Error!"));
+        }
+    }
+
+    // The cable is pulled mid-read: the transfer ends promptly and the main window comes back.
+    void deviceVanishes_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel") << int(Answer::Cancel);
+        QTest::newRow("Retry") << int(Answer::Retry);
+    }
+    void deviceVanishes()
+    {
+        QFETCH(int, answer);
+        LinkFixture f(closingAfter(20));
+        f.radio->memory() = patternMemory(16384, 5);
+        f.prompts.answers << Answer::Ok << Answer(answer);
+        QElapsedTimer clock;
+        clock.start();
+
+        mnuTransfer_Read_Click();
+        WAIT_FOR_END(f.host);
+
+        QVERIFY2(clock.elapsed() < 5000, "a vanished device must not wait out every timeout");
+        QVERIFY(!f.radio->isOpen());
+        QCOMPARE(imageBytes(0, 80 * 16), f.radio->memory().left(80 * 16));
+        QCOMPARE(f.prompts.messages[1].text, QStringLiteral("Check Connection. Retry or Cancel?\t"));
+        if (Answer(answer) == Answer::Retry) {
+            // The port no longer opens: its error is shown and the window unloads.
+            QCOMPARE(f.prompts.messages.size(), 3);
+            QCOMPARE(f.prompts.messages[2].icon, Icon::Exclamation);
+            QCOMPARE(f.prompts.messages[2].title, QString());
+            QVERIFY(!f.prompts.messages[2].text.isEmpty());
+        } else {
+            QCOMPARE(f.prompts.messages.size(), 2);
+            QVERIFY(f.host.calls.contains("refresh"));
+        }
+        QCOMPARE(f.host.comStatus, QStringLiteral("Error!"));
+    }
+
+    void portDoesNotOpen_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "/nonexistent/ttyUSB9" << "";
+        QTest::newRow("not a device") << "FILE" << "is not a serial device";
+    }
+    void portDoesNotOpen()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, reason);
+        LinkFixture f;
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        platform::setComPortOverride(7, device == "FILE" ? file.fileName() : device);
+        st().ComPortNo = 7;
+
+        mnuTransfer_Read_Click();
+        QVERIFY(transferOver(f.host));
+        QCOMPARE(f.host.disabledTimes, 1);
+        QCOMPARE(f.prompts.messages.size(), 2);
+        const auto& box = f.prompts.messages[1];
+        QCOMPARE(box.icon, Icon::Exclamation);
+        QCOMPARE(box.buttons, Buttons::Ok);
+        QCOMPARE(box.title, QString());
+        QVERIFY(box.text.contains(QStringLiteral("COM7")));
+        QVERIFY(box.text.contains(reason));
+        QVERIFY(file.readAll().isEmpty());
+        QVERIFY(f.radio->packets().isEmpty());
+        platform::setComPortOverride(7, QString());
+    }
+
+    void cancelledCommandsChangeNothing()
+    {
+        LinkFixture f;
+        st().TransferDir = 1;
+        f.prompts.answers << Answer::Cancel << Answer::Cancel;
+        mnuTransfer_Read_Click();
+        mnuTransfer_Write_Click();
+        QTest::qWait(50);
+        QCOMPARE(st().TransferDir, uint8_t(1));
+        QVERIFY(f.host.caption.isEmpty());
+        QVERIFY(!MemDataChanged());
+        QCOMPARE(f.host.calls, QStringList({"commit", "focusStatus", "commit", "names"}));
+        QVERIFY(f.radio->packets().isEmpty());
+        QVERIFY(!frmClone::loaded());
+    }
+
+    // Line noise, a lost packet and a damaged reply each cost one resend; the read completes.
+    void faultsAreResent_data()
+    {
+        QTest::addColumn<FakeRadioOptions>("options");
+        QTest::addColumn<QString>("repeated");
+        FakeRadioOptions lost, damaged, noise;
+        lost.ignorePacket = 3;
+        damaged.corruptPacket = 1;
+        noise.garbagePacket = 3;
+        QTest::newRow("acknowledge lost") << lost << "06";
+        QTest::newRow("handshake reply damaged") << damaged << hexOf("PROIDW6");
+        QTest::newRow("noise before a reply") << noise << "06";
+    }
+    void faultsAreResent()
+    {
+        QFETCH(FakeRadioOptions, options);
+        QFETCH(QString, repeated);
+        LinkFixture f(options);
+        f.radio->memory() = patternMemory(16384, 7);
+
+        mnuTransfer_Read_Click();
+        WAIT_FOR_END(f.host);
+
+        const QStringList sent = packetHex(*f.radio);
+        QCOMPARE(countOf(sent, repeated), 2);
+        QCOMPARE(imageBytes(0, 0x3000), f.radio->memory().left(0x3000));
+        QCOMPARE(f.host.comStatus, QStringLiteral("Complete."));
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QCOMPARE(int(f.host.status.count(QStringLiteral("ERROR:Timeout"))), 1);
+    }
+
+    // Debug mode: the window shows the packet log and stays open, the main window disabled,
+    // until it is closed.
+    void debugModeKeepsWindowOpen()
+    {
+        LinkFixture f;
+        st().DebugMode = true;
+
+        mnuTransfer_Read_Click();
+        QVERIFY(waitFor([&] { return f.host.comStatus == QStringLiteral("Complete."); }));
+        QTest::qWait(50);
+        frmClone* w = frmClone::loaded();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(!f.host.enabled);
+        const QString shown = w->Text1->toPlainText();
+        QVERIFY(shown.contains(QStringLiteral("PC       : &H50  &H52  &H4F  &H49  &H44  &H57  &H36  \n")));
+        QVERIFY(shown.contains(QStringLiteral("RADIO: &H06  &H30  \n")));
+        QVERIFY(shown.contains(QStringLiteral("PC       : &H52  &H2F  &HC0  &H40  \n")));
+        QVERIFY(shown.contains(QStringLiteral("           Complete!! \n\n\n")));
+        QCOMPARE(packetHex(*f.radio).last(), QStringLiteral("45"));
+        const int before = int(f.radio->packets().size());
+
+        w->close();
+        QVERIFY(f.host.enabled);
+        QTRY_VERIFY(!frmClone::loaded());
+        QTRY_COMPARE(int(f.radio->packets().size()), before + 1);
+    }
+};
+
+QUARNEL_TEST(TestCloneTransfer)
+#include "tst_clonetransfer.moc"

@@ -1,0 +1,188 @@
+// COM numbers to devices, the serial port layer, the probe and the port window.
+
+#include "link/frmcomport.h"
+#include "tests/link/linkfixture.h"
+#include "tests/support/testmain.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+class TestPorts : public QObject {
+    Q_OBJECT
+
+    static void clearOverrides()
+    {
+        for (int n = 1; n <= 20; ++n)
+            platform::setComPortOverride(n, QString());
+    }
+
+private slots:
+    void init()
+    {
+        resetState(quarnelProfile());
+        clearOverrides();
+    }
+    void cleanup() { clearOverrides(); }
+
+    void comOrder_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("usb, then acm, then the rest")
+            << QStringList{"ttyS0", "ttyACM0", "ttyUSB1", "rfcomm0", "ttyUSB0"}
+            << QStringList{"ttyUSB0", "ttyUSB1", "ttyACM0", "rfcomm0", "ttyS0"};
+        QTest::newRow("numbers, not letters") << QStringList{"ttyUSB10", "ttyUSB2", "ttyACM11", "ttyACM3"}
+                                              << QStringList{"ttyUSB2", "ttyUSB10", "ttyACM3", "ttyACM11"};
+        QTest::newRow("none") << QStringList{} << QStringList{};
+    }
+    void comOrder()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, ordered);
+        QCOMPARE(platform::orderedPortNames(names), ordered);
+    }
+
+    void overrideWins()
+    {
+        platform::setComPortOverride(4, QStringLiteral("/dev/pts/42"));
+        QCOMPARE(platform::comPortDevice(4), QStringLiteral("/dev/pts/42"));
+        QCOMPARE(QSettings().value("Ports/COM4").toString(), QStringLiteral("/dev/pts/42"));
+        QCOMPARE(platform::comPortDevice(0), QString());
+    }
+
+    void settingsString_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("clone") << "9600,N,8,1" << true;
+        QTest::newRow("probe") << "19200,N,8,1" << true;
+        QTest::newRow("even, 7, 2") << "4800,e,7,2" << true;
+        QTest::newRow("one and a half") << "1200,O,5,1.5" << true;
+        QTest::newRow("three fields") << "9600,N,8" << false;
+        QTest::newRow("no speed") << "fast,N,8,1" << false;
+        QTest::newRow("parity X") << "9600,X,8,1" << false;
+        QTest::newRow("nine bits") << "9600,N,9,1" << false;
+        QTest::newRow("three stops") << "9600,N,8,3" << false;
+    }
+    void settingsString()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        platform::SerialPort port;
+        QCOMPARE(port.setSettings(text), valid);
+        QCOMPARE(port.settings(), valid ? text : QStringLiteral("9600,N,8,1"));
+    }
+
+    // The receive event comes once the threshold is reached, and not before.
+    void receiveThreshold()
+    {
+        FakeRadio radio;
+        QVERIFY(radio.open());
+        platform::setComPortOverride(2, radio.devicePath());
+        platform::SerialPort port;
+        port.setCommPort(2);
+        QVERIFY2(port.open(), qPrintable(port.errorString()));
+        QSignalSpy events(&port, &platform::SerialPort::receive);
+
+        port.setRThreshold(3);
+        QVERIFY(port.output("PROIDW6"));
+        QTRY_COMPARE(port.inBufferCount(), 2);
+        QTest::qWait(50);
+        QCOMPARE(events.size(), 0);
+
+        port.clearInBuffer();
+        port.setRThreshold(16);
+        QVERIFY(port.output("\x02"));
+        QTRY_COMPARE(events.size(), 1);
+        QCOMPARE(port.commEvent(), int(platform::SerialPort::comEvReceive));
+        port.setInputLen(10);
+        QCOMPARE(port.input(), radio.memory().mid(0x0D00, 10));
+        QCOMPARE(port.inBufferCount(), 6);
+    }
+
+    // A device that goes away closes the port instead of raising errors for ever.
+    void vanishedDeviceClosesPort()
+    {
+        FakeRadio radio;
+        QVERIFY(radio.open());
+        platform::setComPortOverride(2, radio.devicePath());
+        platform::SerialPort port;
+        port.setCommPort(2);
+        QVERIFY(port.open());
+        QSignalSpy closed(&port, &platform::SerialPort::closedOnError);
+        radio.closeDevice();
+        QTRY_COMPARE(closed.size(), 1);
+        QVERIFY(!port.isOpen());
+        QVERIFY(!port.output("E"));
+        QVERIFY(!port.open());
+    }
+
+    // The probe writes exactly "ATI1" and a carriage return at 19200 baud, then closes.
+    void probeBytes()
+    {
+        auto* radio = new FakeRadio;
+        QVERIFY(radio->open());
+        platform::setComPortOverride(1, radio->devicePath());
+        // The radio listens on a thread of its own while the probe blocks this one.
+        QThread thread;
+        radio->moveToThread(&thread);
+        thread.start();
+
+        QVERIFY(CheckPort(1));
+
+        QThread* home = QThread::currentThread();
+        QMetaObject::invokeMethod(radio, [radio, home] { radio->moveToThread(home); }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+        QCOMPARE(radio->received(), QByteArray("ATI1\r"));
+        for (const auto& read : radio->reads())
+            QCOMPARE(read.baud, 19200);
+        delete radio;
+    }
+
+    void portWindowEnablesPortsThatOpen()
+    {
+        FakeRadio first, third;
+        QVERIFY(first.open() && third.open());
+        for (int n = 1; n <= 20; ++n)
+            platform::setComPortOverride(n, QStringLiteral("/nonexistent/ttyUSB%1").arg(n));
+        platform::setComPortOverride(1, first.devicePath());
+        platform::setComPortOverride(3, third.devicePath());
+        st().ComPortNo = 5;
+
+        {
+            frmComPort w;
+            QCOMPARE(w.windowTitle(), QStringLiteral("Communication Port"));
+            for (int i = 0; i < 20; ++i) {
+                QCOMPARE(w.Option1[i]->text(), QStringLiteral("COM%1").arg(i + 1));
+                QCOMPARE(w.Option1[i]->isEnabled(), i == 0 || i == 2);
+            }
+            // The port in use stays selected though it did not open, and OK keeps it.
+            QVERIFY(w.Option1[4]->isChecked());
+            w.Command1[0]->click();
+            QCOMPARE(st().ComPortNo, uint8_t(5));
+        }
+        QTest::qWait(20);
+        QCOMPARE(first.received(), QByteArray("ATI1\r"));
+        QCOMPARE(third.received(), QByteArray("ATI1\r"));
+        {
+            frmComPort w;
+            w.Option1[2]->setChecked(true);
+            w.Command1[1]->click();
+            QCOMPARE(st().ComPortNo, uint8_t(5));
+        }
+        {
+            frmComPort w;
+            w.Option1[2]->setChecked(true);
+            w.Command1[0]->click();
+            QCOMPARE(st().ComPortNo, uint8_t(3));
+        }
+    }
+};
+
+QUARNEL_TEST(TestPorts)
+#include "tst_ports.moc"

@@ -1,0 +1,268 @@
+#include "tools/fakeradio/fakeradio.h"
+
+#include "image/datafile.h"
+
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char Ack = 0x06;
+
+int baudOf(speed_t s)
+{
+    switch (s) {
+    case B1200: return 1200;
+    case B2400: return 2400;
+    case B4800: return 4800;
+    case B9600: return 9600;
+    case B19200: return 19200;
+    case B38400: return 38400;
+    case B57600: return 57600;
+    case B115200: return 115200;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+FakeRadio::FakeRadio(const FakeRadioOptions& options, QObject* parent)
+    : QObject(parent), options_(options), memory_(freshMemory(options.memorySize))
+{
+}
+
+FakeRadio::~FakeRadio()
+{
+    closeDevice();
+}
+
+QByteArray FakeRadio::freshMemory(int size)
+{
+    QByteArray m(size, char(0xFF));
+    // Band limits of a new radio: 400-490 MHz and 136-174 MHz.
+    const QByteArray limits = QByteArray::fromHex("40004900400049001360174013601740");
+    if (size >= 0x0D10)
+        m.replace(0x0D00, limits.size(), limits);
+    return m;
+}
+
+bool FakeRadio::open()
+{
+    termios tio {};
+    cfmakeraw(&tio);
+    cfsetispeed(&tio, B9600);
+    cfsetospeed(&tio, B9600);
+    char name[256] = {};
+    if (::openpty(&master_, &slave_, name, &tio, nullptr) != 0) {
+        error_ = QString::fromLocal8Bit(strerror(errno));
+        master_ = slave_ = -1;
+        return false;
+    }
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    path_ = QString::fromLocal8Bit(name);
+    notifier_ = new QSocketNotifier(master_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &FakeRadio::onReadable);
+    return true;
+}
+
+void FakeRadio::closeDevice()
+{
+    if (master_ < 0)
+        return;
+    delete notifier_;
+    notifier_ = nullptr;
+    ::close(master_);
+    ::close(slave_);
+    master_ = slave_ = -1;
+    emit deviceClosed();
+}
+
+bool FakeRadio::loadDataFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error_ = f.errorString();
+        return false;
+    }
+    const auto image = decodeDataFile(f.read(kMaxDataFileSize + 1), options_.memorySize / 16);
+    if (!image) {
+        error_ = QStringLiteral("%1 is not a data file of this radio").arg(path);
+        return false;
+    }
+    memory_ = image->toByteArray();
+    return true;
+}
+
+bool FakeRadio::saveDataFile(const QString& path) const
+{
+    MemImage image(options_.memorySize / 16);
+    image.assign(memory_.constData());
+    const auto stored = encodeDataFile(image);
+    QFile f(path);
+    return stored && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(*stored) == stored->size();
+}
+
+void FakeRadio::resume()
+{
+    stopped_ = false;
+    options_.stopAfterBlocks = -1;
+}
+
+int FakeRadio::currentBaud() const
+{
+    // On a pseudo-terminal the master reports the line settings the slave's user has made.
+    termios tio {};
+    if (master_ < 0 || ::tcgetattr(master_, &tio) != 0)
+        return 0;
+    return baudOf(cfgetospeed(&tio));
+}
+
+void FakeRadio::onReadable()
+{
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n > 0) {
+            in_.append(buf, n);
+            received_.append(buf, n);
+            reads_.append({QByteArray(buf, n), currentBaud()});
+            bytesIn_ += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    parse();
+}
+
+int FakeRadio::packetLength() const
+{
+    const QByteArray& hs = options_.handshake;
+    if (!hs.isEmpty() && in_[0] == hs[0])
+        return hs.startsWith(in_.left(hs.size())) ? int(hs.size()) : 1;
+    if (!cloneMode_ || in_[0] == 'E')
+        return 1;
+    switch (in_[0]) {
+    case 0x02:
+    case Ack:
+    case 'E':
+        return 1;
+    case 'R':
+        return 4;
+    case 'W':
+        return in_.size() < 4 ? 4 : 4 + uint8_t(in_[3]);
+    default:
+        return 1;
+    }
+}
+
+void FakeRadio::parse()
+{
+    while (!in_.isEmpty() && master_ >= 0) {
+        const int len = packetLength();
+        if (in_.size() < len)
+            return;
+        const QByteArray request = in_.left(len);
+        in_.remove(0, len);
+        const bool known = request == options_.handshake
+            || request == "E" || (cloneMode_ && QByteArray("\x02\x06RW", 4).contains(request[0]));
+        if (!known)
+            continue;  // line noise, a modem probe, a stray byte
+        ++packetNo_;
+        packets_.append({request, currentBaud()});
+        emit packetReceived(request);
+        answer(request);
+    }
+}
+
+void FakeRadio::answer(const QByteArray& request)
+{
+    // The reply to the last block got out whole; the next request finds the device gone.
+    if (options_.closeAfterBlocks >= 0 && blocks_ >= options_.closeAfterBlocks) {
+        closeDevice();
+        return;
+    }
+    if (options_.stopAfterBlocks >= 0 && blocks_ >= options_.stopAfterBlocks)
+        stopped_ = true;
+    if (stopped_ || packetNo_ == options_.ignorePacket)
+        return;
+    bool isBlock = false;
+    QByteArray reply = replyTo(request, &isBlock);
+    if (reply.isEmpty())
+        return;
+    if (packetNo_ == options_.corruptPacket)
+        reply[0] = char(~uint8_t(reply[0]));
+    if (packetNo_ == options_.garbagePacket)
+        reply.prepend(QByteArray::fromHex("55AA00FF13"));
+    if (!options_.paced) {
+        writeOut(reply, isBlock);
+        return;
+    }
+    const qint64 wireMicros = qint64(request.size() + reply.size()) * 10 * 1000000 / 9600;
+    QTimer::singleShot(int((wireMicros + 500) / 1000), Qt::PreciseTimer, this,
+                       [this, reply, isBlock] { writeOut(reply, isBlock); });
+}
+
+QByteArray FakeRadio::replyTo(const QByteArray& request, bool* isBlock)
+{
+    if (request == options_.handshake) {
+        cloneMode_ = true;
+        return QByteArray(1, Ack) + options_.mode;
+    }
+    const auto addrOf = [&] { return uint8_t(request[1]) * 256 + uint8_t(request[2]); };
+    switch (request[0]) {
+    case 0x02:
+        return options_.ident.isEmpty() ? memory_.mid(options_.identAddr, 16).leftJustified(16, char(0xFF))
+                                        : options_.ident.leftJustified(16, char(0xFF), true);
+    case Ack:
+        return QByteArray(1, Ack);
+    case 'E':
+        cloneMode_ = false;
+        return {};
+    case 'R': {
+        *isBlock = true;
+        const int addr = addrOf();
+        const int len = uint8_t(request[3]);
+        QByteArray data = memory_.mid(addr, len).leftJustified(len, char(0xFF), true);
+        return request.left(4).replace(0, 1, "W") + data;
+    }
+    case 'W': {
+        *isBlock = true;
+        const int addr = addrOf();
+        const QByteArray data = request.mid(4);
+        for (int i = 0; i < data.size() && addr + i < memory_.size(); ++i)
+            memory_[addr + i] = data[i];
+        return QByteArray(1, Ack);
+    }
+    default:
+        return {};
+    }
+}
+
+void FakeRadio::writeOut(const QByteArray& bytes, bool isBlock)
+{
+    if (master_ < 0)
+        return;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(master_, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    bytesOut_ += done;
+    if (isBlock)
+        ++blocks_;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// A radio on a pseudo-terminal: answers the clone protocol from a memory of its own, with
+// fault injection and optional 9600-baud pacing. Lives in the thread that creates it and runs
+// on that thread's event loop.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QSocketNotifier;
+
+struct FakeRadioOptions {
+    QByteArray handshake = QByteArrayLiteral("PROIDW6");
+    char mode = '0';            // signalling mode reported in the handshake reply
+    QByteArray ident;           // 16 bytes; empty: the radio's own limit row
+    int identAddr = 0x0D00;
+    int memorySize = 16384;
+
+    // Faults; packets and blocks count from 1, every request the radio recognises is a packet.
+    int ignorePacket = 0;       // this packet gets no answer
+    int corruptPacket = 0;      // the first byte of this packet's reply is inverted
+    int garbagePacket = 0;      // stray bytes go out ahead of this packet's reply
+    int stopAfterBlocks = -1;   // silent once this many blocks were answered
+    int closeAfterBlocks = -1;  // the device vanishes once this many blocks were answered
+
+    // Each reply waits for the wire time of request and reply: 10 bits a byte at 9600 baud.
+    bool paced = false;
+};
+
+class FakeRadio : public QObject {
+    Q_OBJECT
+
+public:
+    struct Packet {
+        QByteArray bytes;
+        int baud = 0;  // line speed the program had set when the packet arrived
+    };
+
+    explicit FakeRadio(const FakeRadioOptions& options = {}, QObject* parent = nullptr);
+    ~FakeRadio() override;
+
+    // Opens the pseudo-terminal; devicePath() is then the path for the program to open.
+    bool open();
+    QString devicePath() const { return path_; }
+    QString errorString() const { return error_; }
+    bool isOpen() const { return master_ >= 0; }
+    // The device vanishes: both ends close.
+    void closeDevice();
+
+    FakeRadioOptions& options() { return options_; }
+    QByteArray& memory() { return memory_; }
+    static QByteArray freshMemory(int size = 16384);
+    bool loadDataFile(const QString& path);
+    bool saveDataFile(const QString& path) const;
+
+    // Answers again after stopAfterBlocks silenced it.
+    void resume();
+
+    const QList<Packet>& packets() const { return packets_; }
+    QByteArray received() const { return received_; }
+    // Every read from the line as it came, with the line speed at that moment.
+    const QList<Packet>& reads() const { return reads_; }
+    qint64 bytesIn() const { return bytesIn_; }
+    qint64 bytesOut() const { return bytesOut_; }
+    int blocksAnswered() const { return blocks_; }
+
+signals:
+    void packetReceived(const QByteArray& bytes);
+    void deviceClosed();
+
+private:
+    void onReadable();
+    void parse();
+    int packetLength() const;
+    void answer(const QByteArray& request);
+    QByteArray replyTo(const QByteArray& request, bool* isBlock);
+    void sendReply(const QByteArray& request, QByteArray reply, bool isBlock);
+    void writeOut(const QByteArray& bytes, bool isBlock);
+    int currentBaud() const;
+
+    FakeRadioOptions options_;
+    QByteArray memory_;
+    int master_ = -1;
+    int slave_ = -1;  // held open so the master never sees a hang-up between the program's opens
+    QSocketNotifier* notifier_ = nullptr;
+    QString path_;
+    QString error_;
+    QByteArray in_;
+    QByteArray received_;
+    QList<Packet> packets_;
+    QList<Packet> reads_;
+    bool cloneMode_ = false;
+    bool stopped_ = false;
+    int packetNo_ = 0;
+    int blocks_ = 0;
+    qint64 bytesIn_ = 0;
+    qint64 bytesOut_ = 0;
+};

@@ -1,0 +1,120 @@
+// fakeradio: a radio on a pseudo-terminal for trying the programs without a radio.
+// Prints the device path on the first line of its output, then answers until it is stopped.
+
+#include "tools/fakeradio/fakeradio.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &c, 1);
+}
+
+int intOption(const QCommandLineParser& p, const QString& name, int fallback)
+{
+    return p.isSet(name) ? p.value(name).toInt() : fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("fakeradio"));
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Answers as a radio on a pseudo-terminal. Point a COM number at the printed path "
+        "(Ports/COMn in the program's settings) or at the --link path."));
+    p.addHelpOption();
+    p.addOptions({
+        {QStringLiteral("load"), QStringLiteral("Start with the memory held in a .dat file."), QStringLiteral("file")},
+        {QStringLiteral("save"), QStringLiteral("Save the memory to a .dat file on exit."), QStringLiteral("file")},
+        {QStringLiteral("mode"), QStringLiteral("Signalling mode character: 0, 1 or 2 (default 0)."), QStringLiteral("c")},
+        {QStringLiteral("ident"), QStringLiteral("16 ident bytes in hex (default: the radio's limit row)."), QStringLiteral("hex")},
+        {QStringLiteral("handshake"), QStringLiteral("Handshake text (default PROIDW6)."), QStringLiteral("text")},
+        {QStringLiteral("memory"), QStringLiteral("Memory size in bytes (default 16384)."), QStringLiteral("bytes")},
+        {QStringLiteral("link"), QStringLiteral("Also make a symbolic link to the device at this path."), QStringLiteral("path")},
+        {QStringLiteral("ignore"), QStringLiteral("Do not answer packet N."), QStringLiteral("N")},
+        {QStringLiteral("corrupt"), QStringLiteral("Invert the first reply byte of packet N."), QStringLiteral("N")},
+        {QStringLiteral("garbage"), QStringLiteral("Send stray bytes ahead of the reply to packet N."), QStringLiteral("N")},
+        {QStringLiteral("stop-after"), QStringLiteral("Stop answering after N blocks."), QStringLiteral("N")},
+        {QStringLiteral("close-after"), QStringLiteral("Close the device after N blocks."), QStringLiteral("N")},
+        {QStringLiteral("pace"), QStringLiteral("Delay each reply by its 9600-baud wire time.")},
+        {QStringLiteral("verbose"), QStringLiteral("Print every packet received.")},
+    });
+    p.process(app);
+
+    FakeRadioOptions o;
+    if (p.isSet(QStringLiteral("mode")))
+        o.mode = p.value(QStringLiteral("mode")).toLatin1().append('0').at(0);
+    if (p.isSet(QStringLiteral("ident")))
+        o.ident = QByteArray::fromHex(p.value(QStringLiteral("ident")).toLatin1());
+    if (p.isSet(QStringLiteral("handshake")))
+        o.handshake = p.value(QStringLiteral("handshake")).toLatin1();
+    o.memorySize = intOption(p, QStringLiteral("memory"), o.memorySize);
+    o.ignorePacket = intOption(p, QStringLiteral("ignore"), 0);
+    o.corruptPacket = intOption(p, QStringLiteral("corrupt"), 0);
+    o.garbagePacket = intOption(p, QStringLiteral("garbage"), 0);
+    o.stopAfterBlocks = intOption(p, QStringLiteral("stop-after"), -1);
+    o.closeAfterBlocks = intOption(p, QStringLiteral("close-after"), -1);
+    o.paced = p.isSet(QStringLiteral("pace"));
+
+    FakeRadio radio(o);
+    if (p.isSet(QStringLiteral("load")) && !radio.loadDataFile(p.value(QStringLiteral("load")))) {
+        std::fprintf(stderr, "fakeradio: %s\n", qPrintable(radio.errorString()));
+        return 1;
+    }
+    if (!radio.open()) {
+        std::fprintf(stderr, "fakeradio: cannot open a pseudo-terminal: %s\n", qPrintable(radio.errorString()));
+        return 1;
+    }
+    const QString link = p.value(QStringLiteral("link"));
+    if (!link.isEmpty()) {
+        QFile::remove(link);
+        if (!QFile::link(radio.devicePath(), link)) {
+            std::fprintf(stderr, "fakeradio: cannot make the link %s\n", qPrintable(link));
+            return 1;
+        }
+    }
+    std::printf("%s\n", qPrintable(radio.devicePath()));
+    std::fflush(stdout);
+
+    if (p.isSet(QStringLiteral("verbose"))) {
+        QObject::connect(&radio, &FakeRadio::packetReceived, [](const QByteArray& b) {
+            std::fprintf(stderr, "<- %s\n", b.toHex(' ').constData());
+        });
+    }
+    QObject::connect(&radio, &FakeRadio::deviceClosed, [] {
+        std::fprintf(stderr, "fakeradio: device closed\n");
+    });
+
+    if (::pipe(signalPipe) == 0) {
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+        auto* n = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(n, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    }
+    const int rc = app.exec();
+
+    if (!link.isEmpty())
+        QFile::remove(link);
+    const QString save = p.value(QStringLiteral("save"));
+    if (!save.isEmpty() && !radio.saveDataFile(save)) {
+        std::fprintf(stderr, "fakeradio: cannot save %s\n", qPrintable(save));
+        return 1;
+    }
+    return rc;
+}

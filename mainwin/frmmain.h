@@ -7,7 +7,9 @@
 #include "link/mainhost.h"
 
 #include <QHash>
+#include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 class ChannelGridView;
@@ -143,8 +145,7 @@ public:
     void SSTab1_Click();
     void OptModel_Click(int index);
 
-    // Commands whose windows and channel operations come from the editing and tool-window
-    // parts of the program; each one commits a pending edit first.
+    // Commands that commit a pending edit, then run a channel operation or open a tool window.
     virtual void CommitPendingEdit();
     virtual void mnuEdit_Copy_Click();
     virtual void mnuEdit_Paste_Click();
@@ -207,4 +208,5 @@ private:
     QList<QAction*> tlbOrder_;
     QHash<QString, QLabel*> staPanels_;
     bool centred_ = false;
+    QPointer<QDialog> memoryMap_;
 };

@@ -3,7 +3,11 @@
 #include "image/manualflag.h"
 #include "image/state.h"
 #include "mainwin/channelpanel.h"
+#include "mainwin/channelgridview.h"
+#include "mainwin/frmabout.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/frmmemorymap.h"
+#include "mainwin/frmselcolumns.h"
 
 #include <QMouseEvent>
 #include <QSplitter>
@@ -179,8 +183,41 @@ void frmMain::staDateTime_MouseDown(Qt::MouseButton button, Qt::KeyboardModifier
     setComStatus(st().DebugMode ? QStringLiteral("Debug") : QString());
 }
 
-// The channel editors, the panel and the tool windows fill these in; until then each command
-// only commits.
+void frmMain::mnuView_Columns_Click()
+{
+    CommitPendingEdit();
+    {
+        frmSelColumns chooser(this);
+        chooser.exec();
+    }
+    // OK or Cancel alike: every column gets its start-up width back, or none when hidden.
+    for (int c = 1; c < 15; ++c) {
+        const auto i = std::size_t(c);
+        ChannelGrid->setColWidth(c, st().ColVisible[i] ? ColWidths[i] : 0);
+        ChannelGridB->setColWidth(c, st().ColVisibleB[i] ? ColWidthsB[i] : 0);
+    }
+}
+
+void frmMain::mnuHelp_About_Click()
+{
+    CommitPendingEdit();
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMain::toggleMemoryMap()
+{
+    if (memoryMap_) {
+        memoryMap_->reject();
+        return;
+    }
+    frmMemoryMap map(this);
+    memoryMap_ = &map;
+    map.exec();
+}
+
+// The channel editors, the panel and the optional-features windows fill these in; until then
+// each command only commits.
 
 void frmMain::CommitPendingEdit() {}
 
@@ -212,11 +249,6 @@ void frmMain::mnuSet_GUI_Click()
     mnuSet_GUI->setChecked(PicGUI->isVisible());
 }
 
-void frmMain::mnuView_Columns_Click()
-{
-    CommitPendingEdit();
-}
-
 void frmMain::mnuProgram_OPSign_Click()
 {
     CommitPendingEdit();
@@ -236,12 +268,5 @@ void frmMain::mnuProgram_Advanced_Click()
 {
     CommitPendingEdit();
 }
-
-void frmMain::mnuHelp_About_Click()
-{
-    CommitPendingEdit();
-}
-
-void frmMain::toggleMemoryMap() {}
 
 void frmMain::InitGUI() {}

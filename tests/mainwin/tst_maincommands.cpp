@@ -6,6 +6,7 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/twips.h"
 #include "platform/help.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/testmain.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -35,6 +37,20 @@ void mouseOnWindow(QWidget& w, QWidget* child, QEvent::Type type, Qt::MouseButto
         QTest::mousePress(w.windowHandle(), button, mods, at);
     else
         QTest::mouseRelease(w.windowHandle(), button, mods, at);
+}
+
+// Closes the next modal window as soon as it is open, and tells its class.
+void closeNextModal(QString& opened)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
 }
 
 }  // namespace
@@ -281,6 +297,54 @@ private slots:
         QVERIFY(qAbs(w.ImgSplit1->sizes().value(0) - w.ImgSplit1->height() * 3 / 4) <= 2);
         // The panel follows the grid pane.
         QCOMPARE(w.PicGUI->height(), w.picMain->mapTo(w.Picture1, QPoint(0, w.picMain->height())).y());
+    }
+
+    // The tool windows open modally over the main window; `act` runs while one is open.
+    void toolWindows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("about") << "About" << "frmAbout";
+        QTest::newRow("columns") << "Columns" << "frmSelColumns";
+        QTest::newRow("memory map") << "MemoryMap" << "frmMemoryMap";
+    }
+    void toolWindows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        frmMain w;
+        QVERIFY(showActive(w));
+        QString opened;
+        closeNextModal(opened);
+        if (command == QLatin1String("About"))
+            w.mnuHelp_About->trigger();
+        else if (command == QLatin1String("Columns"))
+            w.mnuView_Columns->trigger();
+        else {
+            const auto mods = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+            QWidget* face = w.tlbActions->widgetForAction(w.tlbButton(QStringLiteral("About")));
+            mouseOnWindow(w, face, QEvent::MouseButtonPress, Qt::RightButton, mods);
+            mouseOnWindow(w, face, QEvent::MouseButtonRelease, Qt::RightButton, mods);
+        }
+        QCOMPARE(opened, window);
+    }
+
+    // After the chooser, each column has its start-up width or none, in both grids.
+    void columnChooserApplies()
+    {
+        frmMain w;
+        QVERIFY(showActive(w));
+        w.ChannelGrid->setColumnWidth(5 - 1, 300);
+        st().ColVisible[2] = st().ColVisibleB[2] = false;
+        QString opened;
+        closeNextModal(opened);
+        w.mnuView_Columns->trigger();
+        QCOMPARE(w.ChannelGrid->colWidth(2), 0);
+        QCOMPARE(w.ChannelGridB->colWidth(2), 0);
+        QVERIFY(w.ChannelGrid->isColumnHidden(2 - 1));
+        QCOMPARE(w.ChannelGrid->columnWidth(5 - 1), twipsX(1000));
+        QCOMPARE(w.ChannelGrid->colWidth(13), 0);
+        QCOMPARE(w.ChannelGrid->colWidth(0), 600);
     }
 
     void editMenuDoesNothingForDelete()

@@ -442,7 +442,7 @@ void frmMain::Form_Load()
         AppDir += QLatin1Char('/');
     platform::setHelpFile(AppDir + QStringLiteral("Quarnel_e.chm"));
 
-    setTabOrder(ChannelGrid, ChannelGridB);
+    // The grid of area A takes the keys first.
     ChannelGrid->setFocus();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #include <cerrno>
@@ -36,6 +37,7 @@ int baudOf(speed_t s)
 FakeRadio::FakeRadio(const FakeRadioOptions& options, QObject* parent)
     : QObject(parent), options_(options), memory_(freshMemory(options.memorySize))
 {
+    clock_.start();
 }
 
 FakeRadio::~FakeRadio()
@@ -208,9 +210,20 @@ void FakeRadio::answer(const QByteArray& request)
         writeOut(reply, isBlock);
         return;
     }
-    const qint64 wireMicros = qint64(request.size() + reply.size()) * 10 * 1000000 / 9600;
-    QTimer::singleShot(int((wireMicros + 500) / 1000), Qt::PreciseTimer, this,
-                       [this, reply, isBlock] { writeOut(reply, isBlock); });
+    // The event loop's timers wake a millisecond or so late; wake early and sleep out the rest,
+    // so the radio is no slower than the wire it stands for.
+    const qint64 due = clock_.nsecsElapsed() + qint64(request.size() + reply.size()) * 10 * 1000000000LL / 9600;
+    const qint64 early = qMax<qint64>(0, (due - clock_.nsecsElapsed()) / 1000000 - 3);
+    QTimer::singleShot(int(early), Qt::PreciseTimer, this, [this, reply, isBlock, due] {
+        // Sleep to just short of the moment, then spin: a sleep alone overshoots by a tenth
+        // of a millisecond or so.
+        const qint64 rest = due - clock_.nsecsElapsed() - 150000;
+        if (rest > 0)
+            QThread::usleep(ulong(rest / 1000));
+        while (clock_.nsecsElapsed() < due) {
+        }
+        writeOut(reply, isBlock);
+    });
 }
 
 QByteArray FakeRadio::replyTo(const QByteArray& request, bool* isBlock)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <atomic>
 
 class QSocketNotifier;
 
@@ -95,6 +96,8 @@ private:
     bool stopped_ = false;
     int packetNo_ = 0;
     int blocks_ = 0;
-    qint64 bytesIn_ = 0;
-    qint64 bytesOut_ = 0;
+    QElapsedTimer clock_;
+    // Read by a benchmark on another thread while the radio is idle.
+    std::atomic<qint64> bytesIn_ = 0;
+    std::atomic<qint64> bytesOut_ = 0;
 };

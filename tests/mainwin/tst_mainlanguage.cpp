@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
@@ -33,7 +34,7 @@ QMap<QString, QString> textsOf(frmMain& w)
         if (!l->objectName().isEmpty())
             t.insert(QStringLiteral("label ") + l->objectName(), l->text());
     for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
-        if (!b->objectName().isEmpty())
+        if (!b->objectName().isEmpty() && (qobject_cast<QPushButton*>(b) || qobject_cast<QRadioButton*>(b)))
             t.insert(QStringLiteral("button ") + b->objectName(), b->text());
     for (QGroupBox* g : w.findChildren<QGroupBox*>())
         if (!g->objectName().isEmpty())
@@ -63,6 +64,9 @@ const QStringList fixedTexts = {
     "cell ChannelGrid 1 13", "cell ChannelGrid 1 14",
 };
 
+// Controls that show no text of their own.
+const QStringList withoutText = {"label ComStatus", "frame FraGUI", "frame FraMainGUI"};
+
 }  // namespace
 
 class TestMainLanguage : public QObject {
@@ -87,10 +91,14 @@ private slots:
         QCOMPARE(chinese.keys(), english.keys());
         for (auto it = english.cbegin(); it != english.cend(); ++it) {
             const QString& key = it.key();
-            if (it->isEmpty() || it->startsWith(QLatin1Char('|')) || key.startsWith(QLatin1String("cell ChannelGridB 1"))
-                || key.startsWith(QLatin1String("action mnuSet_Bar")) || key.contains(QLatin1String("_Bar"))
+            // Separators, untitled frames, the transfer panel and empty cells have no text; area B was not
+            // decoded; the caption has no text of the table. Every other control has one.
+            const bool cell = key.startsWith(QLatin1String("cell "));
+            if (key.contains(QLatin1String("_Bar")) || withoutText.contains(key)
+                || (cell && it->isEmpty()) || key.startsWith(QLatin1String("cell ChannelGridB 1"))
                 || key == QLatin1String("caption"))
                 continue;
+            QVERIFY2(!it->isEmpty() && !it->startsWith(QLatin1Char('|')), qPrintable(key + QStringLiteral(" has no text")));
             if (fixedTexts.contains(key))
                 QVERIFY2(chinese.value(key) == *it, qPrintable(key));
             else

@@ -65,7 +65,6 @@ struct LinkProfile {
     bool progressFullAtEnd = true;      // the end packet fills the bar
     bool modelCheckAsks = false;        // false: a radio of another model ends the write
     int bandCheckBytes = 8;
-    bool debugWindow = false;           // the clone window can show its packet log
 
     std::array<FactoryPlan, 4> factory;
     LinkTexts texts;

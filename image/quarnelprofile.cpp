@@ -19,7 +19,6 @@ LinkProfile quarnelLink()
     l.progressFullAtEnd = true;
     l.modelCheckAsks = false;
     l.bandCheckBytes = 8;
-    l.debugWindow = true;
     const BlockPlan limits = {{208, 208, 1}, {129, 130, 1}};
     const BlockPlan tuning = {{238, 255, 1}};
     l.factory = {FactoryPlan{limits, false, 0}, FactoryPlan{limits, true, 12},

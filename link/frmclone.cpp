@@ -97,6 +97,7 @@ void frmClone::TransferDatas()
     link_.machine.setJob(cloneJob(l, dir));
     setWindowTitle(Txt(dir ? l.texts.writeCaption : l.texts.readCaption));
     prgPercent->setMaximum(link_.machine.progressMax());
+    running_ = true;
     link_.begin();
     showProgress();
     if (host)
@@ -140,14 +141,21 @@ void frmClone::retry()
 
 void frmClone::finished()
 {
-    if (!link_.machine.job().write) {
-        // Also after a failed or cancelled read: the rows received so far are in the image.
-        st().profile->readFreqLimits();
-        if (MainHost* h = mainHost())
-            h->refreshChannels();
-    }
+    decodeRead();
     if (!st().DebugMode)
         Unload();
+}
+
+void frmClone::decodeRead()
+{
+    const bool wasRunning = running_;
+    running_ = false;
+    if (!wasRunning || link_.machine.job().write)
+        return;
+    // Also after a failed or cancelled read: the rows received so far are in the image.
+    st().profile->readFreqLimits();
+    if (MainHost* h = mainHost())
+        h->refreshChannels();
 }
 
 void frmClone::closeEvent(QCloseEvent* event)
@@ -162,6 +170,9 @@ void frmClone::Unload()
         return;
     unloading_ = true;
     link_.sayGoodbye();
+    // A debug window closed in the middle of a read: the grid must still show what the image
+    // now holds.
+    decodeRead();
     if (MainHost* h = mainHost())
         h->setMainEnabled(true);
     hide();

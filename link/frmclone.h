@@ -45,6 +45,9 @@ private:
     void retry() override;
     void finished() override;
 
+    void decodeRead();
+
     CloneLink link_;
     bool unloading_ = false;
+    bool running_ = false;  // a transfer has started and not yet come to its end
 };

@@ -431,6 +431,30 @@ private slots:
         QTRY_VERIFY(!frmClone::loaded());
         QTRY_COMPARE(int(f.radio->packets().size()), before + 1);
     }
+
+    // Closing the debug window mid-read ends the transfer: the radio is told, the grid shows
+    // the rows that came, and the main window is enabled again.
+    void closingDebugWindowMidRead()
+    {
+        LinkFixture f(stoppingAfter(6));
+        f.radio->memory() = patternMemory(16384, 2);
+        st().MemData.fill(0x77);
+        st().DebugMode = true;
+
+        mnuTransfer_Read_Click();
+        QVERIFY(waitFor([&] { return f.radio->blocksAnswered() == 6; }));
+        QTest::qWait(20);
+        frmClone::loaded()->close();
+        QVERIFY(f.host.enabled);
+        QTest::qWait(20);
+
+        QVERIFY(f.host.calls.contains("refresh"));
+        QCOMPARE(imageBytes(0, 24 * 16), f.radio->memory().left(24 * 16));
+        QCOMPARE(imageBytes(24 * 16, 16), QByteArray(16, 0x77));
+        QCOMPARE(packetHex(*f.radio).last(), QStringLiteral("45"));
+        QTest::qWait(700);  // no timer of the closed window may still fire
+        QVERIFY(f.prompts.messages.size() == 1);
+    }
 };
 
 QUARNEL_TEST(TestCloneTransfer)

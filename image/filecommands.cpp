@@ -39,12 +39,17 @@ void FileCommands::mnuFile_Open_Click()
 
 bool FileCommands::mnuFile_Save_Click()
 {
+    return saveCommand() == Saved::Yes;
+}
+
+FileCommands::Saved FileCommands::saveCommand()
+{
     view_.focusMainWindow();
     view_.commitPendingEdit();
     view_.saveChannelNames();
     if (st().DataFileName == untitled && !askFileName(QStringLiteral("Untitled.dat")))
-        return false;
-    return SaveFile();
+        return Saved::Cancelled;
+    return SaveFile() ? Saved::Yes : Saved::Failed;
 }
 
 bool FileCommands::mnuFile_SaveAs_Click()
@@ -90,8 +95,9 @@ void FileCommands::OpenFile()
         const Answer a = msgBox(Txt(1276), Buttons::YesNoCancel, Icon::Exclamation, st().profile->product);
         if (a == Answer::Cancel)
             return;
-        if (a == Answer::Yes)
-            mnuFile_Save_Click();
+        // A save that failed has told the user why; opening now would drop the edits it kept.
+        if (a == Answer::Yes && saveCommand() == Saved::Failed)
+            return;
     }
     FileDialog d;
     d.filter = filter;

@@ -42,6 +42,8 @@ public:
     bool openPath(const QString& path);
 
 private:
+    enum class Saved { Yes, Cancelled, Failed };
+    Saved saveCommand();
     bool askFileName(const QString& proposed);
 
     FileView& view_;

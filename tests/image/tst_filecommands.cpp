@@ -243,6 +243,27 @@ private slots:
         QCOMPARE(st().MemData == other, opened);
     }
 
+    // A save that fails after Yes ends the Open: the unsaved edits stay in memory.
+    void openStopsWhenTheSaveFirstFails()
+    {
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        MemImage other(1024);
+        other.fill(0x22);
+        QVERIFY(writeAll(path("other2.dat"), *encodeDataFile(other)));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.dat")));
+        fillSomeChannels();
+        const MemImage edited = st().MemData;
+        st().DataFileName = path("folder.dat");
+        prompts.answers.enqueue(Answer::Yes);
+        prompts.files.enqueue(path("other2.dat"));
+        cmd.mnuFile_Open_Click();
+        QCOMPARE(prompts.messages.size(), 2);  // the question, then the save's error
+        QCOMPARE(prompts.fileDialogs.size(), 0);
+        QVERIFY(st().MemData == edited);
+    }
+
     void newFile_data()
     {
         QTest::addColumn<Answer>("answer");

@@ -175,6 +175,63 @@ QStringList listItems(int col)
     }
 }
 
+int editColumn(int col, bool rxEmpty, bool txEmpty)
+{
+    if (rxEmpty)
+        return ColRxFreq;
+    if (txEmpty && col == ColEncode)
+        return ColTxFreq;
+    return col;
+}
+
+int enterColumn(int col, bool txEmpty, const std::function<bool(int)>& shown)
+{
+    int next = col + 1;
+    if (col == ColDecode || col == ColEncode)
+        next = col == ColDecode && !txEmpty ? ColEncode : ColPower;
+    while (next < ChannelColumns && !shown(next))
+        ++next;
+    return next < ChannelColumns ? next : col;
+}
+
+KeyEdit keyEdit(int col, bool rxEmpty, int key, Qt::KeyboardModifiers mods, const QString& text)
+{
+    // Ctrl and Alt keys are commands and menu keys, never typing.
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    // The Edit shortcuts' letters never begin an edit, in any shift state.
+    const auto editLetter = [](QChar c) { return QStringLiteral("CDIV").contains(c.toUpper()); };
+    if (key == Qt::Key_C || key == Qt::Key_D || key == Qt::Key_I || key == Qt::Key_V)
+        return {};
+
+    // Digits and the point, from the main keys or the keypad, begin a frequency.
+    QString digit;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        digit = QChar(u'0' + (key - Qt::Key_0));
+    else if (key == Qt::Key_Period || (key == Qt::Key_Comma && (mods & Qt::KeypadModifier)))
+        digit = QStringLiteral(".");
+    if (!digit.isEmpty()) {
+        switch (col) {
+        case ColRxFreq: return {ColRxFreq, digit};
+        case ColTxFreq:
+        case ColName: return {rxEmpty ? int(ColRxFreq) : col, digit};
+        default: return {};
+        }
+    }
+
+    // The name column takes what the key types, when that is one character it can hold.
+    if (col != ColName || text.size() != 1)
+        return {};
+    const QChar c = text[0].toUpper();
+    if (c.unicode() < 32 || c.unicode() > 122 || editLetter(c))
+        return {};
+    if (!rxEmpty)
+        return {ColName, QString(c)};
+    // An empty row is begun by its frequency: a letter opens that editor empty.
+    const bool freqChar = (c >= u'0' && c <= u'9') || c == u'.' || c == u',';
+    return {ColRxFreq, freqChar ? QString(c) : QString()};
+}
+
 void commitList(ChannelCells& grid, int col, const QString& text)
 {
     if (text.isEmpty())

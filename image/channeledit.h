@@ -5,6 +5,7 @@
 #include "image/channels.h"
 
 #include <QString>
+#include <qnamespace.h>
 #include <array>
 #include <functional>
 
@@ -36,6 +37,26 @@ void commitName(ChannelCells& grid, const QString& text);
 
 // The items a list column offers in the current language.
 QStringList listItems(int col);
+
+// Where an edit begun on column `col` of a row goes: an empty row is begun by its receive
+// frequency, a channel without transmit frequency takes no encode tone. ColMore on a channel
+// means the single-channel panel rather than an editor.
+int editColumn(int col, bool rxEmpty, bool txEmpty);
+
+// The column Enter moves on to after the editor of `col` committed, past columns not shown.
+// From a tone column it is the encode column (only from decode, with a transmit frequency) or
+// the power column. `col` itself when no later column is shown.
+int enterColumn(int col, bool txEmpty, const std::function<bool(int)>& shown);
+
+// What a key typed on the grid begins: the column whose editor opens (0: none) and the text the
+// editor starts with. `text` is the character the key types; the name column takes only
+// printable characters, so function and navigation keys never start an edit there, and the
+// text always passes the opened editor's own filter.
+struct KeyEdit {
+    int col = 0;
+    QString text;
+};
+KeyEdit keyEdit(int col, bool rxEmpty, int key, Qt::KeyboardModifiers mods, const QString& text);
 
 // Names shown in the grid go into the image, for rows that hold a channel.
 void SaveChannelNames(const ChannelCells& grid);

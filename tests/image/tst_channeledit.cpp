@@ -360,6 +360,117 @@ private slots:
         QVERIFY(st().MemData == before);
     }
 
+    // Where a click, double click or Enter on a cell opens its editor.
+    void editColumn_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("rxEmpty");
+        QTest::addColumn<bool>("txEmpty");
+        QTest::addColumn<int>("target");
+        QTest::newRow("empty row, name") << int(ColName) << true << true << int(ColRxFreq);
+        QTest::newRow("empty row, more") << int(ColMore) << true << true << int(ColRxFreq);
+        QTest::newRow("empty row, receive") << int(ColRxFreq) << true << true << int(ColRxFreq);
+        QTest::newRow("receive only, encode") << int(ColEncode) << false << true << int(ColTxFreq);
+        QTest::newRow("receive only, decode") << int(ColDecode) << false << true << int(ColDecode);
+        QTest::newRow("channel, encode") << int(ColEncode) << false << false << int(ColEncode);
+        QTest::newRow("channel, more") << int(ColMore) << false << false << int(ColMore);
+    }
+    void editColumn()
+    {
+        QFETCH(int, col);
+        QFETCH(bool, rxEmpty);
+        QFETCH(bool, txEmpty);
+        QFETCH(int, target);
+        QCOMPARE(::editColumn(col, rxEmpty, txEmpty), target);
+    }
+
+    // Enter moves on past hidden columns; the tone editors skip the encode column of a
+    // channel without transmit frequency.
+    void enterColumn_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("txEmpty");
+        QTest::addColumn<QList<int>>("hidden");
+        QTest::addColumn<int>("next");
+        const QList<int> startUp{ColScrambler};
+        QTest::newRow("receive") << int(ColRxFreq) << false << startUp << int(ColTxFreq);
+        QTest::newRow("name") << int(ColName) << false << startUp << int(ColBcl);
+        QTest::newRow("name, 9-13 hidden") << int(ColName) << false << QList<int>{9, 10, 11, 12, 13} << int(ColMore);
+        QTest::newRow("option past scrambler") << int(ColOption) << false << startUp << int(ColMore);
+        QTest::newRow("decode with transmit") << int(ColDecode) << false << startUp << int(ColEncode);
+        QTest::newRow("decode receive only") << int(ColDecode) << true << startUp << int(ColPower);
+        QTest::newRow("encode") << int(ColEncode) << false << startUp << int(ColPower);
+        QTest::newRow("decode, encode hidden") << int(ColDecode) << false << QList<int>{ColEncode} << int(ColPower);
+        QTest::newRow("decode, 4-7 hidden") << int(ColDecode) << false << QList<int>{4, 5, 6, 7} << int(ColName);
+        QTest::newRow("nothing after") << int(ColOption) << false << QList<int>{13, 14} << int(ColOption);
+    }
+    void enterColumn()
+    {
+        QFETCH(int, col);
+        QFETCH(bool, txEmpty);
+        QFETCH(QList<int>, hidden);
+        QFETCH(int, next);
+        QCOMPARE(::enterColumn(col, txEmpty, [&](int c) { return !hidden.contains(c); }), next);
+    }
+
+    // Keys typed on the grid: digits and the point begin a frequency (or a name), any
+    // printable character begins a name, and nothing else begins anything.
+    void keyEdit_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("rxEmpty");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("start");
+        const int none = Qt::NoModifier, pad = Qt::KeypadModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("5 on receive") << 1 << false << int(Qt::Key_5) << none << "5" << 1 << "5";
+        QTest::newRow("keypad 7 on receive") << 1 << true << int(Qt::Key_7) << pad << "7" << 1 << "7";
+        QTest::newRow("point on transmit") << 2 << false << int(Qt::Key_Period) << none << "." << 2 << ".";
+        QTest::newRow("keypad comma is a point") << 2 << false << int(Qt::Key_Comma) << pad << "," << 2 << ".";
+        QTest::newRow("5 on empty transmit") << 2 << true << int(Qt::Key_5) << none << "5" << 1 << "5";
+        QTest::newRow("5 on decode") << 3 << false << int(Qt::Key_5) << none << "5" << 0 << "";
+        QTest::newRow("letter on receive") << 1 << false << int(Qt::Key_A) << none << "a" << 0 << "";
+        QTest::newRow("digit on name") << 8 << false << int(Qt::Key_3) << none << "3" << 8 << "3";
+        QTest::newRow("letter on name") << 8 << false << int(Qt::Key_H) << none << "h" << 8 << "H";
+        QTest::newRow("shift letter on name") << 8 << false << int(Qt::Key_A) << shift << "A" << 8 << "A";
+        QTest::newRow("space on name") << 8 << false << int(Qt::Key_Space) << none << " " << 8 << " ";
+        QTest::newRow("symbol on name") << 8 << false << int(Qt::Key_NumberSign) << shift << "#" << 8 << "#";
+        QTest::newRow("letter on empty name") << 8 << true << int(Qt::Key_H) << none << "h" << 1 << "";
+        QTest::newRow("digit on empty name") << 8 << true << int(Qt::Key_4) << none << "4" << 1 << "4";
+        QTest::newRow("tilde on name") << 8 << false << int(Qt::Key_AsciiTilde) << shift << "~" << 0 << "";
+        QTest::newRow("brace on name") << 8 << false << int(Qt::Key_BraceLeft) << shift << "{" << 0 << "";
+        QTest::newRow("wide char on name") << 8 << false << 0 << none << "中" << 0 << "";
+        for (const char* l : {"c", "d", "i", "v", "C", "V"})
+            QTest::addRow("%s on name", l) << 8 << false << int(Qt::Key_A + (QChar(*l).toUpper().unicode() - 'A'))
+                                           << (QChar(*l).isUpper() ? shift : none) << l << 0 << "";
+        QTest::newRow("ctrl+a on name") << 8 << false << int(Qt::Key_A) << int(Qt::ControlModifier) << "" << 0 << "";
+        QTest::newRow("alt+h on name") << 8 << false << int(Qt::Key_H) << int(Qt::AltModifier) << "h" << 0 << "";
+        QTest::newRow("ctrl+5 on receive") << 1 << false << int(Qt::Key_5) << int(Qt::ControlModifier) << "5" << 0 << "";
+        // Keys whose Windows codes lie among the characters: never a stray character.
+        for (auto [name, key] : {std::pair{"F1", Qt::Key_F1}, {"F11", Qt::Key_F11}, {"Delete", Qt::Key_Delete},
+                                 {"Insert", Qt::Key_Insert}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+                                 {"PageUp", Qt::Key_PageUp}, {"Left", Qt::Key_Left}, {"Shift", Qt::Key_Shift},
+                                 {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}})
+            QTest::addRow("%s on name", name) << 8 << false << int(key) << none << "" << 0 << "";
+        QTest::newRow("escape text on name") << 8 << false << int(Qt::Key_Escape) << none << "" << 0 << "";
+        QTest::newRow("keypad home on receive") << 1 << false << int(Qt::Key_Home) << pad << "" << 0 << "";
+    }
+    void keyEdit()
+    {
+        QFETCH(int, col);
+        QFETCH(bool, rxEmpty);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(QString, text);
+        QFETCH(int, target);
+        QFETCH(QString, start);
+        const KeyEdit e = ::keyEdit(col, rxEmpty, key, Qt::KeyboardModifiers(mods), text);
+        QCOMPARE(e.col, target);
+        QCOMPARE(e.text, start);
+    }
+
     void copyPasteClear()
     {
         Grid g;

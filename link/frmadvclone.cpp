@@ -46,7 +46,9 @@ frmAdvClone::frmAdvClone(FactoryWindow& adv)
     Text1 = new QPlainTextEdit(this);
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFont(QFont(QStringLiteral("Times New Roman"), 8));
+    QFont logFont(QStringLiteral("Times New Roman"));
+    logFont.setPointSizeF(8.25);
+    Text1->setFont(logFont);
     Text1->setMinimumSize(420, 260);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prgPercent);

@@ -32,7 +32,7 @@ bool startOnce(const QProcessEnvironment& env, Run& run)
     p.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer clock;
     clock.start();
-    p.start(QStringLiteral(QUARNEL_BINARY), {});
+    p.start(QStringLiteral(QUARNEL_BINARY), {QStringLiteral("--report-shown")});
     if (!p.waitForStarted(10000))
         return false;
     QByteArray out;
@@ -67,7 +67,6 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    env.insert(QStringLiteral("QUARNEL_TEST_REPORT_SHOWN"), QStringLiteral("1"));
     if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const QString platform = env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

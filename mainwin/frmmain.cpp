@@ -82,6 +82,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), files_(*this)
     buildToolbar();
     buildStatusBar();
     buildPanes();
+    setUpGridEditors();
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [] { platform::showHelp(); });

@@ -3,6 +3,7 @@
 // and B, the status box and the single-channel panel; its load brings every part of the
 // program into its start state, its close asks to save and keeps the language.
 
+#include "image/channeledit.h"
 #include "image/filecommands.h"
 #include "link/mainhost.h"
 
@@ -14,9 +15,11 @@
 
 class ChannelGridView;
 class ChannelPanel;
+struct AreaEditors;
 class EditBoxHook;
 class QActionGroup;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -162,6 +165,17 @@ public:
     virtual void toggleMemoryMap();
     // Fills the single-channel panel with the current channel of the area shown.
     virtual void InitGUI();
+    // The single-channel panel's own pending-edit commit; CommitPendingEdit runs it only while
+    // the panel is shown.
+    virtual void commitPanelEdit() {}
+
+    // Opens the in-cell editor of the current cell of area A, of area B.
+    void ShowChannelEditor();
+    void ShowChannelEditorB();
+    // A cell's or panel box's text when its editing began; Esc puts it back.
+    QString OldText;
+    // The copy buffer and the channel operations of the area shown.
+    ChannelList channelList;
 
     // MainHost
     void commitPendingEdit() override { CommitPendingEdit(); }
@@ -201,6 +215,21 @@ private:
     void updateDateTime();
     void ChannelGrid_EnterCell(int area, int row, int col);
     void tlbActions_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
+    // Channel editing in the grids (frmmain_editors.cpp).
+    AreaEditors areaEditors(int area) const;
+    void setUpGridEditors();
+    void showChannelEditor(int area);
+    void beginCellEdit(int area);
+    void ChannelGrid_Click(int area, bool doubleClick);
+    bool ChannelGrid_KeyDown(int area, const QKeyEvent* event);
+    void txtMemChannel_Validate(int area);
+    void cboQtDqt_Validate(int area);
+    void cboPowerScan_Validate(int area);
+    bool editorEnter(int area, QWidget* editor);
+    bool txtMemChannel_Escape(int area);
+    void editorCtrlKey(char letter);
+    void selectChannelRow(int row);
     void staDateTime_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
     FileCommands files_;

@@ -216,32 +216,8 @@ void frmMain::toggleMemoryMap()
     map.exec();
 }
 
-// The channel editors, the panel and the optional-features windows fill these in; until then
-// each command only commits.
-
-void frmMain::CommitPendingEdit() {}
-
-void frmMain::mnuEdit_Copy_Click()
-{
-    CommitPendingEdit();
-}
-
-void frmMain::mnuEdit_Paste_Click()
-{
-    if (!mnuEdit_Paste->isEnabled())
-        return;
-    CommitPendingEdit();
-}
-
-void frmMain::mnuEdit_Clear_Click()
-{
-    CommitPendingEdit();
-}
-
-void frmMain::CmdButtons_Click(int)
-{
-    CommitPendingEdit();
-}
+// The panel and the optional-features windows fill these in; until then each command only
+// commits. The channel editors and the Edit commands are in frmmain_editors.cpp.
 
 void frmMain::mnuSet_GUI_Click()
 {

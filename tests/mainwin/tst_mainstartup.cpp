@@ -146,10 +146,11 @@ private slots:
         QVERIFY(showActive(w));
         putChannel(1, 146.52, QStringLiteral("ZULU"));
         w.RefreshChannels();
-        w.ChannelGrid->setCell(5, 8);
+        // On a list column letters begin no edit (on the name column they would).
+        w.ChannelGrid->setCell(5, 5);
         QTest::keyClicks(w.ChannelGrid, QStringLiteral("zul"));
         QCOMPARE(w.ChannelGrid->row(), 5);
-        QCOMPARE(w.ChannelGrid->col(), 8);
+        QCOMPARE(w.ChannelGrid->col(), 5);
     }
 
     void toolbarOrder()

@@ -1,0 +1,34 @@
+#pragma once
+// The pieces the main window's channel editing is built of: one area's grid with its three
+// in-cell editors, and a plain event hook for the grid and editor events the window handles.
+
+#include <QObject>
+#include <functional>
+
+class ChannelGridView;
+class QComboBox;
+class QEvent;
+class QLineEdit;
+
+// The grid of an area and the editors laid over its cells: a text box for frequencies and
+// names, a tone list and a list for the option columns.
+struct AreaEditors {
+    int area = 0;
+    ChannelGridView* grid = nullptr;
+    QLineEdit* text = nullptr;
+    QComboBox* tone = nullptr;
+    QComboBox* list = nullptr;
+};
+
+// Hands every event of `target` to `handler`; a true result swallows the event. Lives as long
+// as the target.
+class EventHook : public QObject {
+public:
+    EventHook(QObject* target, std::function<bool(QEvent*)> handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<bool(QEvent*)> handler_;
+};

@@ -41,6 +41,11 @@ bool isListColumn(int col)
     return (col >= ColPower && col <= ColWidth) || (col >= ColBcl && col <= ColScrambler);
 }
 
+bool anyOpen(const AreaEditors& e)
+{
+    return !e.text->isHidden() || !e.tone->isHidden() || !e.list->isHidden();
+}
+
 // The text editor's filters, one per kind of column; made once, swapped as the column changes.
 platform::CharFilter* textFilter(QLineEdit* editor, int col)
 {
@@ -69,9 +74,16 @@ void frmMain::setUpGridEditors()
             return ev->type() == QEvent::KeyPress && ChannelGrid_KeyDown(area, static_cast<QKeyEvent*>(ev));
         });
         // An editor stays over the cell it edits: whatever moves the cells commits it first.
+        // Only an open editor: a grid also scrolls inside commands (a decode after the area
+        // switch), where the panel's commit would store its box into whichever channel is
+        // current by then.
+        const auto commitOpenEditor = [this] {
+            if (anyOpen(areaEditors(st().CurArea != 0 ? 1 : 0)))
+                CommitPendingEdit();
+        };
         for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
-            connect(bar, &QScrollBar::valueChanged, this, [this] { CommitPendingEdit(); });
-        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { CommitPendingEdit(); });
+            connect(bar, &QScrollBar::valueChanged, this, commitOpenEditor);
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, commitOpenEditor);
 
         (new platform::CharFilter(platform::isFreqChar, false, FreqLength, platform::FilterMode::Clean, e.text))
             ->setObjectName(QStringLiteral("freqFilter"));
@@ -152,6 +164,9 @@ void frmMain::beginCellEdit(int area)
     if (row < 1 || col < 1)
         return;
     const int target = editColumn(col, grid->cell(row, ColRxFreq).isEmpty(), grid->cell(row, ColTxFreq).isEmpty());
+    // The transmit column hidden: a receive-only channel's encode cell opens nothing.
+    if (grid->colWidth(target) == 0)
+        return;
     if (target == ColMore) {
         CommitPendingEdit();
         mnuSet_GUI_Click();

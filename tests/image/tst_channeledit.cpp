@@ -322,6 +322,7 @@ private slots:
             typeChannel(g, 128, "448");
         const MemImage before = st().MemData;
         Grid gBefore = g;
+        const uint32_t movedRx = channelRecord(row).rxFreq();
         ChannelList list;
         bool wasAsked = false;
         setCurrentRow(row);
@@ -335,7 +336,7 @@ private slots:
         QVERIFY(channelRecord(row).isEmpty());
         if (row < 128) {
             QCOMPARE(g.row(row + 1), gBefore.row(row));
-            QCOMPARE(channelRecord(row + 1).rxFreq(), channelRecord(row + 1).rxFreq());
+            QCOMPARE(channelRecord(row + 1).rxFreq(), movedRx);
         }
         // Delete takes it back out; the last row ends empty.
         QVERIFY(list.run(g, ChannelList::Delete, [] { return true; }));

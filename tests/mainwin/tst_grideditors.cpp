@@ -322,6 +322,10 @@ private slots:
         win.w.PicGUI->show();
         win.w.CommitPendingEdit();
         QCOMPARE(win.w.panelCommits, 1);
+        // A grid scrolled by a command while the panel is shown commits no panel box.
+        win.grid->verticalScrollBar()->setValue(20);
+        win.grid->setCell(1, 1);
+        QCOMPARE(win.w.panelCommits, 1);
         win.w.PicGUI->hide();
         win.w.CommitPendingEdit();
         QCOMPARE(win.w.panelCommits, 1);

@@ -53,6 +53,7 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
     Text1->setFixedWidth(80);
     TxtChannelGUI = new QLineEdit(FraMainGUI);
     TxtChannelGUI->setMaxLength(3);
+    TxtChannelGUI->setFocusPolicy(Qt::NoFocus);
     TxtChannelGUI->hide();
     UDChannelGUI = new UpDown(FraMainGUI);
     UDChannelGUI->setRange(1, 256);
@@ -148,6 +149,15 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
 
     outer->addWidget(FraGUI);
     outer->addStretch(1);
+
+    // Tab (and Enter, which sends a Tab) goes down the fields as they are laid out, the two
+    // buttons last.
+    QWidget* const order[] = {Text1, TxtRxFreqGUI, TxtTxFreqGUI, TxtChNameGUI, CboDecodeGUI, CboEncodeGUI,
+                             CboTxPowerGUI, CboScanGUI, CboWNGUI, CboBCLGUI, CboVoxGUI, CboPttIDGUI,
+                             CboOptionGUI, CboSCRGroupGUI, CboSignalGUI[0], CboSignalGUI[2],
+                             CboSignalGUI[1], TxtSignalGUI, CmdClearGUI, CmdCloseGUI};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     const std::pair<QWidget*, const char*> names[] = {
         {FraMainGUI, "FraMainGUI"}, {FraGUI, "FraGUI"}, {LblChannelGUI, "LblChannelGUI"},

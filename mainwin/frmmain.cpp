@@ -3,6 +3,7 @@
 #include "image/bandlimits.h"
 #include "image/channels.h"
 #include "image/manualflag.h"
+#include "image/panelfields.h"
 #include "image/state.h"
 #include "image/tones.h"
 #include "mainwin/channelgridview.h"
@@ -379,6 +380,7 @@ void frmMain::buildPanes()
     PicGUI = new ChannelPanel(Picture1);
     PicGUI->setObjectName(QStringLiteral("PicGUI"));
     PicGUI->hide();
+    wirePanel();
     Picture1->installEventFilter(this);
     picMain->installEventFilter(this);
     connect(ImgSplit0, &QSplitter::splitterMoved, this, &frmMain::placePanel);
@@ -609,11 +611,7 @@ void frmMain::fillSignalTypeList()
 {
     QComboBox* types = PicGUI->CboSignalGUI[0];
     types->clear();
-    types->addItems({Txt(1107), QStringLiteral("MSK")});
-    if (st().SignalMode == '1')
-        types->addItem(QStringLiteral("DTMF"));
-    else if (st().SignalMode == '2')
-        types->addItems({Txt(1315), Txt(1316)});
+    types->addItems(signalTypeItems(st().SignalMode));
     types->setCurrentIndex(-1);
 }
 
@@ -649,7 +647,8 @@ void frmMain::clearChannelGrids()
 
 void frmMain::refreshPanel()
 {
-    if (!PicGUI->isVisible())
+    // Shown or not by its own flag: the window itself need not be on screen.
+    if (PicGUI->isHidden())
         return;
     const int n = int(platform::roundHalfAway(platform::val(PicGUI->TxtChannelGUI->text())));
     if (st().CurArea != 0)

@@ -167,7 +167,12 @@ public:
     virtual void InitGUI();
     // The single-channel panel's own pending-edit commit; CommitPendingEdit runs it only while
     // the panel is shown.
-    virtual void commitPanelEdit() {}
+    virtual void commitPanelEdit();
+    // The single-channel panel (frmmain_panel.cpp): blanks it below the receive box; stores the
+    // ID-code box as the current channel's ID code; the panel box changed last.
+    void ClearGUI();
+    void TxtSignalGUI_LostFocus();
+    QString GuiFieldTag;
 
     // Opens the in-cell editor of the current cell of area A, of area B.
     void ShowChannelEditor();
@@ -231,6 +236,27 @@ private:
     void editorCtrlKey(char letter);
     void selectChannelRow(int row);
     void staDateTime_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
+    // The single-channel panel's events (frmmain_panel.cpp).
+    void wirePanel();
+    void fillPanelChannel(int row);
+    void panelEditStart();
+    void selectSignalType(int type);
+    void OptModel_MouseUp();
+    void Text1_GotFocus();
+    bool Text1_KeyPress(const QKeyEvent* event);
+    void Text1_LostFocus();
+    void TxtChannelGUI_Change();
+    void TxtChannelGUI_LostFocus();
+    void UDChannelGUI_Change(int value);
+    void panelBox_GotFocus(QLineEdit* box);
+    void TxtRxFreqGUI_LostFocus();
+    void TxtTxFreqGUI_LostFocus();
+    void TxtChNameGUI_LostFocus();
+    void panelList_Click(QComboBox* list, int col);
+    void CboSignalGUI_Click(int index);
+    void CmdClearGUI_Click();
+    QString OldChannelText;
 
     FileCommands files_;
     QHash<QString, QAction*> tlbButtons_;

@@ -216,14 +216,9 @@ void frmMain::toggleMemoryMap()
     map.exec();
 }
 
-// The panel and the optional-features windows fill these in; until then each command only
-// commits. The channel editors and the Edit commands are in frmmain_editors.cpp.
-
-void frmMain::mnuSet_GUI_Click()
-{
-    // The check mark is on exactly while the panel is shown.
-    mnuSet_GUI->setChecked(PicGUI->isVisible());
-}
+// The optional-features windows fill these in; until then each command only commits. The
+// channel editors and the Edit commands are in frmmain_editors.cpp, the panel in
+// frmmain_panel.cpp.
 
 void frmMain::mnuProgram_OPSign_Click()
 {
@@ -244,5 +239,3 @@ void frmMain::mnuProgram_Advanced_Click()
 {
     CommitPendingEdit();
 }
-
-void frmMain::InitGUI() {}

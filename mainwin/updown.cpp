@@ -15,6 +15,9 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
         b->setFixedSize(18, 12);
         l->addWidget(b);
     }
+    // A click takes the focus like any other control's, so the box being edited commits
+    // before the value steps.
+    setFocusPolicy(Qt::ClickFocus);
     connect(up_, &QToolButton::clicked, this, [this] { step(1); });
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
 }

@@ -394,6 +394,22 @@ private slots:
         }
     }
 
+    // With the transmit column hidden, a receive-only channel's encode cell opens no editor
+    // that could not be seen.
+    void hiddenTransmitColumnOpensNothing()
+    {
+        Window win;
+        QVERIFY(win.start());
+        putChannel(2, 446.0, QStringLiteral("RXONLY"));
+        channelRecord(2).clearTransmit();
+        win.refresh();
+        win.grid->setColWidth(ColTxFreq, 0);
+        QTest::mouseClick(win.grid->viewport(), Qt::LeftButton, {}, cellCentre(win.grid, 2, ColEncode));
+        QCOMPARE(win.open(), QString());
+        QCOMPARE(win.grid->col(), int(ColEncode));
+        QVERIFY(win.grid->hasFocus());
+    }
+
     // A click on another cell commits the open editor into its own cell first.
     void clickElsewhereCommitsEditedCell()
     {

@@ -139,6 +139,14 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
     sg->addWidget(LblSignalGUI[1], 4, 0);
     sg->setRowStretch(5, 1);
     // Which of these show follows the signalling type; with none chosen only the type list.
+    // They keep their room while hidden, so the fields beside them stay put as the type changes.
+    for (QWidget* w : {static_cast<QWidget*>(LblSignalGUI[2]), static_cast<QWidget*>(CboSignalGUI[2]),
+                       static_cast<QWidget*>(LblSignalGUI[3]), static_cast<QWidget*>(CboSignalGUI[1]),
+                       static_cast<QWidget*>(LblSignalGUI[4]), static_cast<QWidget*>(TxtSignalGUI)}) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+    }
     for (QWidget* w : {static_cast<QWidget*>(LblSignalGUI[1]), static_cast<QWidget*>(LblSignalGUI[2]),
                        static_cast<QWidget*>(CboSignalGUI[2]), static_cast<QWidget*>(LblSignalGUI[3]),
                        static_cast<QWidget*>(CboSignalGUI[1]), static_cast<QWidget*>(LblSignalGUI[4]),

@@ -173,14 +173,20 @@ void frmMain::wirePanel()
         });
         const QString tag = QString::fromLatin1(b.tag);
         connect(box, &QLineEdit::textChanged, this, [this, tag] { GuiFieldTag = tag; });
-        platform::handleEditKeys(box, {[box] { return sendTab(box); },
+        // Enter commits before it moves on, so the next control is chosen among those the
+        // commit leaves enabled (a new channel's transmit box, not the Clear button).
+        const auto lostFocus = b.lostFocus;
+        platform::handleEditKeys(box, {[this, box, lostFocus] {
+                                           (this->*lostFocus)();
+                                           return sendTab(box);
+                                       },
                                        [this, box] {
                                            box->setText(OldText);
                                            return true;
                                        },
                                        {},
                                        {}});
-        platform::commitOnFocusLoss(box, [this, f = b.lostFocus] { (this->*f)(); });
+        platform::commitOnFocusLoss(box, [this, lostFocus] { (this->*lostFocus)(); });
     }
 
     // The lists: a user's choice commits as the same choice made in code does.

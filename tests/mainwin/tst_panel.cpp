@@ -355,6 +355,8 @@ private slots:
         QCOMPARE(p->TxtSignalGUI->text(), QStringLiteral("000"));
         QVERIFY(p->TxtChNameGUI->isEnabled());
         QCOMPARE(win.w.ChannelGrid->cell(7, ColMore), QStringLiteral(">>"));
+        // Enter went on to the transmit box the new channel enabled, not past it.
+        QVERIFY(p->TxtTxFreqGUI->hasFocus());
     }
 
     // Regression: the blanking disables the box the focus was moving to; its commit must not

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -48,14 +49,27 @@ struct HostDouble : MainHost {
     void setCaption(const QString& c) override { caption = c; }
 };
 
-// Scripted prompts that can also act while a box is "open", as a user might.
+// Scripted prompts that can also act while a box is "open", as a user might. With openMs set,
+// each box stays open that long running an event loop of its own, as a real one does: timers
+// and serial events go on while the question waits for its answer.
 struct ActingPrompts : ScriptedPrompts {
     std::function<void(const platform::MessageBox&)> onMessage;
+    int openMs = 0;
+    int open = 0;      // boxes open now
+    int mostOpen = 0;  // most boxes ever open at once
     platform::Answer message(const platform::MessageBox& box) override
     {
+        mostOpen = qMax(mostOpen, ++open);
         if (onMessage)
             onMessage(box);
-        return ScriptedPrompts::message(box);
+        const platform::Answer answer = ScriptedPrompts::message(box);
+        if (openMs > 0) {
+            QEventLoop loop;
+            QTimer::singleShot(openMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        --open;
+        return answer;
     }
 };
 

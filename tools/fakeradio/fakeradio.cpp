@@ -119,6 +119,16 @@ void FakeRadio::resume()
     options_.stopAfterBlocks = -1;
 }
 
+void FakeRadio::answerLastPacket()
+{
+    if (packets_.isEmpty())
+        return;
+    bool isBlock = false;
+    const QByteArray reply = replyTo(packets_.last().bytes, &isBlock);
+    if (!reply.isEmpty())
+        writeOut(reply, isBlock);
+}
+
 int FakeRadio::currentBaud() const
 {
     // On a pseudo-terminal the master reports the line settings the slave's user has made.

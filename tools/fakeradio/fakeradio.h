@@ -58,6 +58,8 @@ public:
 
     // Answers again after stopAfterBlocks silenced it.
     void resume();
+    // Answers the last packet now, also one it left unanswered: a reply that comes late.
+    void answerLastPacket();
 
     const QList<Packet>& packets() const { return packets_; }
     QByteArray received() const { return received_; }

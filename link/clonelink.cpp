@@ -77,7 +77,7 @@ void CloneLink::sayGoodbye(bool wait)
 
 void CloneLink::tmrSend_Timer()
 {
-    if (halted_)
+    if (idle())
         return;
     tmrSend.stop();
     MSComm1.clearOutBuffer();
@@ -98,7 +98,7 @@ void CloneLink::tmrSend_Timer()
 
 void CloneLink::MSComm1_OnComm()
 {
-    if (halted_ || !machine.expectsReply())
+    if (idle() || !machine.expectsReply())
         return;
     MSComm1.sleep(cloneTiming().replyWait);
     tmrOvertime.stop();
@@ -106,8 +106,12 @@ void CloneLink::MSComm1_OnComm()
     const QByteArray reply = MSComm1.input();
     const int progress = machine.progressValue();
     QPointer<CloneLink> self(this);
+    asking_ = true;
     const auto verdict = machine.reply(reply);  // may ask a question
-    if (!self || halted_)
+    if (!self)
+        return;
+    asking_ = false;
+    if (halted_)
         return;
     if (machine.progressValue() != progress)
         owner_.progressed();
@@ -119,7 +123,7 @@ void CloneLink::MSComm1_OnComm()
 
 void CloneLink::tmrOvertime_Timer()
 {
-    if (halted_)
+    if (idle())
         return;
     tmrOvertime.stop();
     const CloneMachine::PortState port{MSComm1.inBufferCount(), MSComm1.outBufferCount(),
@@ -137,10 +141,19 @@ void CloneLink::tmrOvertime_Timer()
         tmrSend.start(cloneTiming().sendInterval);
         return;
     case CloneMachine::EndAction::Ask: {
+        // The reply given up on must not resume the transfer under the question if it comes
+        // after all, and a port that fails meanwhile must not ask a second time.
+        tmrSend.stop();
+        MSComm1.setRThreshold(0);
+        machine.ReplyLength = 0;
+        asking_ = true;
         const auto answer = platform::msgBox(Txt(machine.job().texts.retryQuestion),
                                              platform::Buttons::RetryCancel, platform::Icon::Critical,
                                              QStringLiteral("Error"), 0);
-        if (!self || halted_)
+        if (!self)
+            return;
+        asking_ = false;
+        if (halted_)
             return;
         if (answer == platform::Answer::Retry) {
             owner_.retry();
@@ -157,7 +170,7 @@ void CloneLink::tmrOvertime_Timer()
 void CloneLink::portLost()
 {
     // A reply that was awaited will not come: go to the end step now.
-    if (halted_ || !machine.expectsReply())
+    if (idle() || !machine.expectsReply())
         return;
     machine.TransferError = true;
     tmrOvertime.start(1);

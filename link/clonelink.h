@@ -65,6 +65,11 @@ private:
     void tmrOvertime_Timer();
     void portLost();
 
+    // Nothing of the transfer may run while a question is open: not the timers, not a reply
+    // that comes late, not a port that fails meanwhile.
+    bool idle() const { return halted_ || asking_; }
+
     CloneLinkOwner& owner_;
     bool halted_ = false;
+    bool asking_ = false;
 };

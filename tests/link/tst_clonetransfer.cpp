@@ -72,6 +72,8 @@ private slots:
 
         mnuTransfer_Read_Click();
         QVERIFY(!f.host.enabled);
+        QVERIFY(waitFor([&] { return f.radio->blocksAnswered() >= 10; }));
+        QCOMPARE(f.host.comStatus, QStringLiteral("Transfering...\t"));
         WAIT_FOR_END(f.host);
 
         QCOMPARE(imageBytes(0, 0x3000), f.radio->memory().left(0x3000));
@@ -211,6 +213,7 @@ private slots:
             blocks += p.bytes.startsWith('W');
         QCOMPARE(blocks, written ? 188 : 0);
         QCOMPARE(f.host.comStatus, written ? QStringLiteral("Complete.") : QStringLiteral("Error!"));
+        QVERIFY(!f.host.calls.contains("refresh"));
     }
 
     // A radio that stops mid-read: seven resends, the question, and Cancel keeps what came.
@@ -323,6 +326,107 @@ private slots:
             QVERIFY(f.host.calls.contains("refresh"));
         }
         QCOMPARE(f.host.comStatus, QStringLiteral("Error!"));
+    }
+
+    // A write that fails midway: the radio falls silent (the same block seven times more, then
+    // the question) or the device goes away (no wait for timeouts). Cancel ends it with the main
+    // window enabled and nothing decoded or redrawn.
+    void writeFailsMidway_data()
+    {
+        QTest::addColumn<FakeRadioOptions>("options");
+        QTest::newRow("radio falls silent") << stoppingAfter(10);
+        QTest::newRow("device vanishes") << closingAfter(10);
+    }
+    void writeFailsMidway()
+    {
+        QFETCH(FakeRadioOptions, options);
+        LinkFixture f(options);
+        const bool silent = options.stopAfterBlocks >= 0;
+        if (silent)
+            cloneTiming().replyTimeout = 100;  // eight timeouts to wait out; the radio is quick
+        fillImage([](int a) { return uint8_t((a * 5 + 1) & 0xFF); });
+        f.radio->options().ident = imageBytes(0x0D00, 16);
+        const QByteArray radioBefore = f.radio->memory();
+        f.prompts.answers << Answer::Ok << Answer::Cancel;
+        QElapsedTimer clock;
+        clock.start();
+
+        mnuTransfer_Write_Click();
+        WAIT_FOR_END(f.host);
+
+        if (!silent)
+            QVERIFY2(clock.elapsed() < 3000, "a vanished device must not wait out every timeout");
+        QCOMPARE(f.prompts.texts().mid(1), QStringList{QStringLiteral("Check Connection. Retry or Cancel?\t")});
+        QCOMPARE(f.host.comStatus, QStringLiteral("Error!"));
+        QVERIFY(!f.host.calls.contains("refresh"));
+        // The ten blocks answered are in the radio, the eleventh (row 40) is not.
+        QCOMPARE(f.radio->memory().left(40 * 16), imageBytes(0, 40 * 16));
+        QCOMPARE(f.radio->memory().mid(40 * 16), radioBefore.mid(40 * 16));
+        if (silent) {
+            const QString block40 = hexOf(QByteArray("W\x02\x80\x40", 4) + imageBytes(40 * 16, 64));
+            const QStringList sent = packetHex(*f.radio);
+            QCOMPARE(sent.mid(sent.indexOf(block40)), QStringList(8, block40) << "45");
+        }
+    }
+
+    // While the Retry/Cancel question is open nothing moves the transfer: not the reply given up
+    // on, should it come after all, nor the port failing meanwhile. The answer alone decides.
+    void questionHoldsTheTransfer_data()
+    {
+        QTest::addColumn<bool>("portLost");  // otherwise the radio answers late
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("late reply, Cancel") << false << int(Answer::Cancel) << "Error!";
+        QTest::newRow("late reply, Retry") << false << int(Answer::Retry) << "Complete.";
+        QTest::newRow("port lost, Cancel") << true << int(Answer::Cancel) << "Error!";
+        QTest::newRow("port lost, Retry") << true << int(Answer::Retry) << "Error!";
+    }
+    void questionHoldsTheTransfer()
+    {
+        QFETCH(bool, portLost);
+        QFETCH(int, answer);
+        QFETCH(QString, panel);
+        LinkFixture f(stoppingAfter(5));
+        cloneTiming().replyTimeout = 60;
+        f.radio->memory() = patternMemory(16384, 4);
+        f.prompts.openMs = 120;
+        f.prompts.answers << Answer::Ok << Answer(answer);
+        int questions = 0;
+        int packetsAsked = -1;
+        f.prompts.onMessage = [&](const platform::MessageBox& box) {
+            if (box.buttons != Buttons::RetryCancel || ++questions > 1)
+                return;
+            packetsAsked = int(f.radio->packets().size());
+            // The resends are used up: a retried read must not time out on a slow machine.
+            cloneTiming().replyTimeout = CloneTiming{}.replyTimeout;
+            if (portLost) {
+                f.radio->closeDevice();
+            } else {
+                f.radio->resume();
+                f.radio->answerLastPacket();
+            }
+        };
+
+        mnuTransfer_Read_Click();
+        WAIT_FOR_END(f.host);
+
+        QCOMPARE(questions, 1);
+        QCOMPARE(f.prompts.mostOpen, 1);
+        QCOMPARE(f.host.comStatus, panel);
+        const QStringList after = packetHex(*f.radio).mid(packetsAsked);
+        if (portLost) {
+            QVERIFY(after.isEmpty());
+            if (Answer(answer) == Answer::Retry)
+                QCOMPARE(f.prompts.messages.last().icon, Icon::Exclamation);  // the port error
+            else
+                QVERIFY(f.host.calls.contains("refresh"));
+        } else if (Answer(answer) == Answer::Cancel) {
+            QCOMPARE(after, QStringList{"45"});
+            QCOMPARE(int(f.host.calls.count("refresh")), 1);
+        } else {
+            QCOMPARE(after.value(0), hexOf("PROIDW6"));
+            QCOMPARE(imageBytes(0, 0x3000), f.radio->memory().left(0x3000));
+        }
     }
 
     void portDoesNotOpen_data()

@@ -4,6 +4,7 @@
 #include "image/state.h"
 #include "platform/numtext.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -100,10 +101,16 @@ QString NormalizeFreq(const QString& text)
     } else if (text.contains(QLatin1Char('.'))) {
         f = platform::val(text);
     } else {
-        const auto n = platform::toNumber(text);
-        if (!n)
-            return fallback;
-        f = *n;
+        // Without a point the text is read as a whole, the user's way: "146,52" is 146.52 where
+        // the comma is the decimal sign.
+        bool ok = false;
+        f = QLocale().toDouble(text.trimmed(), &ok);
+        if (!ok) {
+            const auto n = platform::toNumber(text);
+            if (!n)
+                return fallback;
+            f = *n;
+        }
     }
     if (!(inRange(f, k) || inRange(f, k + 2)))
         return fallback;

@@ -123,6 +123,29 @@ private slots:
         QCOMPARE(NormalizeFreq(text), result);
     }
 
+    // A text without a point is read the user's way.
+    void normalizeReadsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("decimal comma") << "de_DE" << "146,52" << "146.52000";
+        QTest::newRow("comma not a decimal sign") << "en_US" << "146,52" << "400.00000";
+        QTest::newRow("point still a point") << "de_DE" << "146.52" << "146.52000";
+        QTest::newRow("whole number") << "de_DE" << "446" << "446.00000";
+    }
+    void normalizeReadsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QString got = NormalizeFreq(text);
+        QLocale::setDefault(before);
+        QCOMPARE(got, result);
+    }
+
     void normalizeUsesTransmitLimits()
     {
         st().FreqLow = {400, 410, 136, 140};

@@ -94,6 +94,7 @@ void CloneMachine::start()
     }
     progress_ = 0;
     TransferLog.clear();
+    debugBoxEnd_ = 0;
     NextRow = StepHandshake;
     CloneStep = StepHandshake;
     TransferDone = false;
@@ -221,6 +222,7 @@ CloneMachine::EndAction CloneMachine::end(const PortState& port)
                 + QString::number(port.inCount) + CrLf + CrLf);
         }
     }
+    debugBoxEnd_ = TransferLog.size();
     if (job_.reportsToMain) {
         if (ok) {
             log(Txt(job_.write ? job_.texts.writeDone : job_.texts.readDone));

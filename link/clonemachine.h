@@ -105,6 +105,9 @@ public:
     // lblPercent's caption, and the ComStatus panel text of the last end step.
     QString percentCaption() const { return caption_; }
     QString panelText() const { return panel_; }
+    // What the debug log box shows after an end step: the log up to that step's debug lines,
+    // without the result and "Port Closed." lines that follow them.
+    QString debugBoxLog() const { return TransferLog.left(debugBoxEnd_); }
 
     // The window-level state, by the names the transfer windows have always used.
     int16_t CloneStep = StepHandshake;
@@ -139,4 +142,5 @@ private:
     int progress_ = 0;
     QString caption_;
     QString panel_;
+    qsizetype debugBoxEnd_ = 0;
 };

@@ -24,8 +24,9 @@ void StartAdvTransfer(FactoryWindow& adv)
         w->TransferDatas();
         return;
     }
-    // The load may already have unloaded it, when the port would not open.
-    if (w)
+    // When the port would not open, the load has already unloaded it; deleteLater has not yet
+    // cleared w, so ask whether it is still the loaded window.
+    if (w && frmAdvClone::loaded() == w)
         w->exec();
 }
 
@@ -95,7 +96,7 @@ void frmAdvClone::endReported()
 {
     if (!st().DebugMode)
         return;
-    QString shown = link_.machine.TransferLog;
+    QString shown = link_.machine.debugBoxLog();
     Text1->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     link_.MSComm1.sleep(cloneTiming().debugEndWait);
 }
@@ -120,6 +121,11 @@ void frmAdvClone::finished()
     }
     if (!st().DebugMode)
         Unload();
+}
+
+void frmAdvClone::reject()
+{
+    close();
 }
 
 void frmAdvClone::closeEvent(QCloseEvent* event)

@@ -88,6 +88,9 @@ void frmClone::TransferDatas()
     MainHost* host = mainHost();
     if (host)
         host->setMainEnabled(false);
+    // A new attempt: the one Retry cut short is not decoded. Only the end of a read decodes,
+    // or closing the debug window in the middle of one; a port that will not open is neither.
+    running_ = false;
     QString error;
     if (!link_.openPort(error)) {
         platform::msgBox(error, platform::Buttons::Ok, platform::Icon::Exclamation, QString());
@@ -129,7 +132,7 @@ void frmClone::progressed()
 void frmClone::endReported()
 {
     if (st().DebugMode)
-        Text1->setPlainText(forDisplay(link_.machine.TransferLog));
+        Text1->setPlainText(forDisplay(link_.machine.debugBoxLog()));
     if (MainHost* h = mainHost()) {
         h->setComStatus(link_.machine.panelText());
         h->setStatusText(link_.machine.TransferLog);
@@ -158,6 +161,11 @@ void frmClone::decodeRead()
     st().profile->readFreqLimits();
     if (MainHost* h = mainHost())
         h->refreshChannels();
+}
+
+void frmClone::reject()
+{
+    close();
 }
 
 void frmClone::closeEvent(QCloseEvent* event)

@@ -30,6 +30,9 @@ public:
     QLabel* lblPercent;
     QPlainTextEdit* Text1;
 
+    // Esc closes the window the way its close box does, through Unload.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

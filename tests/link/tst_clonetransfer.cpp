@@ -5,6 +5,7 @@
 #include "tests/link/linkfixture.h"
 #include "tests/support/testmain.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTemporaryFile>
@@ -316,11 +317,13 @@ private slots:
         QCOMPARE(imageBytes(0, 80 * 16), f.radio->memory().left(80 * 16));
         QCOMPARE(f.prompts.messages[1].text, QStringLiteral("Check Connection. Retry or Cancel?\t"));
         if (Answer(answer) == Answer::Retry) {
-            // The port no longer opens: its error is shown and the window unloads.
+            // The port no longer opens: its error is shown and the window unloads. The read was
+            // cut short by Retry, not ended, so nothing is decoded or redrawn.
             QCOMPARE(f.prompts.messages.size(), 3);
             QCOMPARE(f.prompts.messages[2].icon, Icon::Exclamation);
             QCOMPARE(f.prompts.messages[2].title, QString());
             QVERIFY(!f.prompts.messages[2].text.isEmpty());
+            QVERIFY(!f.host.calls.contains("refresh"));
         } else {
             QCOMPARE(f.prompts.messages.size(), 2);
             QVERIFY(f.host.calls.contains("refresh"));
@@ -509,9 +512,17 @@ private slots:
     }
 
     // Debug mode: the window shows the packet log and stays open, the main window disabled,
-    // until it is closed.
+    // until it is closed, by any way of closing it.
+    void debugModeKeepsWindowOpen_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close()") << "close()";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("close box") << "close box";
+    }
     void debugModeKeepsWindowOpen()
     {
+        QFETCH(QString, way);
         LinkFixture f;
         st().DebugMode = true;
 
@@ -526,14 +537,26 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("PC       : &H50  &H52  &H4F  &H49  &H44  &H57  &H36  \n")));
         QVERIFY(shown.contains(QStringLiteral("RADIO: &H06  &H30  \n")));
         QVERIFY(shown.contains(QStringLiteral("PC       : &H52  &H2F  &HC0  &H40  \n")));
-        QVERIFY(shown.contains(QStringLiteral("           Complete!! \n\n\n")));
+        // The box shows the log as it stood after the debug lines; the main window's status box
+        // has the rest.
+        QVERIFY(shown.endsWith(QStringLiteral("           Complete!! \n\n\n")));
+        QVERIFY(f.host.status.endsWith(QStringLiteral("Reading completed!\r\nPort Closed.\r\n")));
         QCOMPARE(packetHex(*f.radio).last(), QStringLiteral("45"));
         const int before = int(f.radio->packets().size());
 
-        w->close();
+        if (way == "Esc") {
+            QTest::keyClick(w->Text1, Qt::Key_Escape);
+        } else if (way == "close box") {
+            QCloseEvent event;
+            QCoreApplication::sendEvent(w->windowHandle(), &event);
+        } else {
+            w->close();
+        }
         QVERIFY(f.host.enabled);
         QTRY_VERIFY(!frmClone::loaded());
         QTRY_COMPARE(int(f.radio->packets().size()), before + 1);
+        QTest::qWait(20);
+        QCOMPARE(int(f.radio->packets().size()), before + 1);  // one unload, one "E"
     }
 
     // Closing the debug window mid-read ends the transfer: the radio is told, the grid shows

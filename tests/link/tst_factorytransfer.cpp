@@ -7,6 +7,9 @@
 #include "tests/link/linkfixture.h"
 #include "tests/support/testmain.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -215,9 +218,29 @@ private slots:
         st().DebugMode = debug;
         platform::setComPortOverride(6, QStringLiteral("/nonexistent/ttyACM3"));
         st().ComPortNo = 6;
+        f.prompts.openMs = 20;
+        // Started from a button, as in the program: inside a running event loop, where the
+        // unloaded window's deleteLater waits. A transfer window that shows up is recorded and
+        // closed, so the test does not hang on it.
+        bool shown = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<frmAdvClone*>(w) && w->isVisible()) {
+                    shown = true;
+                    w->close();
+                }
+        });
+        watch.start(10);
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            adv.start(2);
+            loop.quit();
+        });
+        loop.exec();
+        watch.stop();
 
-        adv.start(2);
-
+        QVERIFY(!shown);
         QVERIFY(!frmAdvClone::loaded());
         QVERIFY(!adv.busy());
         QCOMPARE(f.prompts.messages.size(), 1);
@@ -286,8 +309,18 @@ private slots:
         QCOMPARE(packetHex(*f.radio).last(), QStringLiteral("45"));
     }
 
+    // In debug mode the window shows its log; every way of closing it unloads it and gives the
+    // factory window its buttons back.
+    void debugModeShowsLog_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close()") << "close()";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("close box") << "close box";
+    }
     void debugModeShowsLog()
     {
+        QFETCH(QString, way);
         LinkFixture f(stoppingAfter(0));
         cloneTiming().replyTimeout = 40;
         FactoryDouble adv;
@@ -298,8 +331,15 @@ private slots:
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             frmAdvClone* w = frmAdvClone::loaded();
-            if (w && adv.calls.contains("RefreshFreqSet")) {
-                shown = w->Text1->toPlainText();
+            if (!w || !adv.calls.contains("RefreshFreqSet") || !shown.isEmpty())
+                return;
+            shown = w->Text1->toPlainText();
+            if (way == "Esc") {
+                QTest::keyClick(w->Text1, Qt::Key_Escape);
+            } else if (way == "close box") {
+                QCloseEvent event;
+                QCoreApplication::sendEvent(w->windowHandle(), &event);
+            } else {
                 w->close();
             }
         });
@@ -309,6 +349,7 @@ private slots:
 
         QVERIFY(!frmAdvClone::loaded());
         QVERIFY(!adv.busy());
+        QTRY_COMPARE(packetHex(*f.radio).last(), QStringLiteral("45"));
         QVERIFY(shown.contains(QStringLiteral("PC       : &H50  &H52  &H4F  &H49  &H44  &H57  &H36  \n")));
         QVERIFY(shown.contains(QStringLiteral("           Error!! \n当前步（加开头两次应答共）：-2\n发送器状态：False\n缓冲期数据个数：0  0\n最近端口事件代码= ")));
     }

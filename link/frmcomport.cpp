@@ -97,10 +97,11 @@ void frmComPort::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void showComPortWindow(QWidget* owner)
+void showComPortWindow(QWidget*)
 {
     if (MainHost* h = mainHost())
         h->commitPendingEdit();
-    frmComPort w(owner);
+    // Modal to the whole application all the same: exec() blocks every other window.
+    frmComPort w;
     w.exec();
 }

@@ -39,5 +39,7 @@ private:
     void Command1_Click(int index);
 };
 
-// The Click of mnuSet_COM: commits the pending edit, then shows the port window modally.
-void showComPortWindow(QWidget* owner);
+// The Click of mnuSet_COM: commits the pending edit, then shows the port window modally as a
+// window of its own, owned by no other (centred on the screen). The main window the menu
+// belongs to is passed in but not used.
+void showComPortWindow(QWidget* mainWindow = nullptr);

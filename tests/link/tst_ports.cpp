@@ -4,6 +4,7 @@
 #include "tests/link/linkfixture.h"
 #include "tests/support/testmain.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -181,6 +182,30 @@ private slots:
             w.Command1[0]->click();
             QCOMPARE(st().ComPortNo, uint8_t(3));
         }
+    }
+
+    // Settings > COM Port shows the window modally, as a window of its own.
+    void portWindowIsModalWithoutOwner()
+    {
+        for (int n = 1; n <= 20; ++n)
+            platform::setComPortOverride(n, QStringLiteral("/nonexistent/ttyUSB%1").arg(n));
+        QWidget mainWindow;
+        mainWindow.show();
+        bool modal = false;
+        QWidget* owner = &mainWindow;
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            if (auto* w = qobject_cast<frmComPort*>(shown)) {
+                modal = w->isModal() && w->isVisible();
+                owner = w->parentWidget();
+                w->Command1[1]->click();
+            } else if (shown) {
+                shown->close();
+            }
+        });
+        showComPortWindow(&mainWindow);
+        QVERIFY(modal);
+        QCOMPARE(owner, nullptr);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "image/channels.h"
 #include "image/state.h"
+#include "mainwin/flexgrid.h"
 #include "mainwin/frmmain.h"
 
 #include <QSettings>
@@ -25,6 +26,15 @@ inline void freshStart(const QVariant& language = QVariant())
 inline QVariant languageInSettings()
 {
     return QSettings(QStringLiteral("Norvane"), QStringLiteral("Quarnel")).value(QStringLiteral("Language"));
+}
+
+// Texts of columns 1-14 of a grid row.
+inline QStringList rowTexts(const FlexGrid* g, int row)
+{
+    QStringList t;
+    for (int c = 1; c < 15; ++c)
+        t << g->textMatrix(row, c);
+    return t;
 }
 
 // Puts a channel into the image: receive and transmit frequency in MHz, name.

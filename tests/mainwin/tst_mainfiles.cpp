@@ -36,14 +36,6 @@ bool writeSampleFile(const QString& path)
     return stored && f.open(QIODevice::WriteOnly) && f.write(*stored) == stored->size();
 }
 
-QStringList rowTexts(const ChannelGridView* g, int row)
-{
-    QStringList t;
-    for (int c = 1; c < 15; ++c)
-        t << g->textMatrix(row, c);
-    return t;
-}
-
 }  // namespace
 
 class TestMainFiles : public QObject {

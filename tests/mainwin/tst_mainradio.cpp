@@ -38,14 +38,6 @@ QByteArray radioMemory()
     return m;
 }
 
-QStringList rowTexts(const ChannelGridView* g, int row)
-{
-    QStringList t;
-    for (int c = 1; c < 15; ++c)
-        t << g->textMatrix(row, c);
-    return t;
-}
-
 }  // namespace
 
 class TestMainRadio : public QObject {

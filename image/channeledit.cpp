@@ -164,7 +164,7 @@ QStringList listItems(int col)
 {
     switch (col) {
     case ColPower: return {Txt(1108), Txt(1109)};
-    case ColScanAdd: return {Txt(1322), Txt(1321)};
+    case ColScanAdd: return {Txt(1321), Txt(1322)};
     case ColWidth: return {Txt(1110), Txt(1111)};
     case ColBcl: return {Txt(1113), Txt(1286), QStringLiteral("QT/DQT")};
     case ColPttId: return {Txt(1113), Txt(1103), Txt(1104), Txt(1102)};

@@ -94,6 +94,7 @@ void frmMain::setUpGridEditors()
         platform::handleEditKeys(e.text, {[this, area, w = e.text] { return editorEnter(area, w); },
                                           [this, area] { return txtMemChannel_Escape(area); },
                                           QStringLiteral("CVD"), ctrlKey});
+        platform::ctrlKeysToWindow(e.text, QStringLiteral("CVD"));
         platform::commitOnFocusLoss(e.text, [this, area] { txtMemChannel_Validate(area); });
         for (QComboBox* combo : {e.tone, e.list}) {
             platform::handleEditKeys(combo, {[this, area, combo] { return editorEnter(area, combo); }, nullptr,

@@ -144,6 +144,7 @@ void frmMain::wirePanel()
         Text1_GotFocus();
     });
     new KeyPressHook(p->Text1, [this](const QKeyEvent* e) { return Text1_KeyPress(e); });
+    platform::ctrlKeysToWindow(p->Text1, QStringLiteral("CV"));
     platform::commitOnFocusLoss(p->Text1, [this] { Text1_LostFocus(); });
     connect(p->TxtChannelGUI, &QLineEdit::textChanged, this, [this] { TxtChannelGUI_Change(); });
     connect(p->UDChannelGUI, &UpDown::changed, this, [this](int v) { UDChannelGUI_Change(v); });
@@ -154,19 +155,21 @@ void frmMain::wirePanel()
         QLineEdit* box;
         const char* tag;
         std::function<bool(QChar)> accept;
+        bool upperCase;
         int length;
         void (frmMain::*lostFocus)();
     };
     const Box boxes[] = {
-        {p->TxtRxFreqGUI, "Rx", platform::isFreqChar, FreqLength, &frmMain::TxtRxFreqGUI_LostFocus},
-        {p->TxtTxFreqGUI, "Tx", platform::isFreqChar, FreqLength, &frmMain::TxtTxFreqGUI_LostFocus},
-        {p->TxtChNameGUI, "Name", platform::isNameChar, NameLength, &frmMain::TxtChNameGUI_LostFocus},
+        {p->TxtRxFreqGUI, "Rx", platform::isFreqChar, false, FreqLength, &frmMain::TxtRxFreqGUI_LostFocus},
+        {p->TxtTxFreqGUI, "Tx", platform::isFreqChar, false, FreqLength, &frmMain::TxtTxFreqGUI_LostFocus},
+        // Names are stored as the grid's name editor stores them: letters upper-cased.
+        {p->TxtChNameGUI, "Name", platform::isNameChar, true, NameLength, &frmMain::TxtChNameGUI_LostFocus},
         // The ID code's length follows the signalling option, so the box keeps its own limit.
-        {p->TxtSignalGUI, "Code", platform::isDigitChar, 0, &frmMain::TxtSignalGUI_LostFocus},
+        {p->TxtSignalGUI, "Code", platform::isDigitChar, false, 0, &frmMain::TxtSignalGUI_LostFocus},
     };
     for (const Box& b : boxes) {
         QLineEdit* box = b.box;
-        platform::filterLineEdit(box, b.accept, false, b.length);
+        platform::filterLineEdit(box, b.accept, b.upperCase, b.length);
         new FocusInHook(box, [this, box](Qt::FocusReason reason) {
             selectAllOf(box, reason);
             panelBox_GotFocus(box);
@@ -186,6 +189,7 @@ void frmMain::wirePanel()
                                        },
                                        {},
                                        {}});
+        platform::ctrlKeysToWindow(box, QStringLiteral("CV"));
         platform::commitOnFocusLoss(box, [this, lostFocus] { (this->*lostFocus)(); });
     }
 

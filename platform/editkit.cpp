@@ -127,6 +127,32 @@ private:
     EditKeyHandlers h_;
 };
 
+class CtrlKeysToWindow : public QObject {
+public:
+    CtrlKeysToWindow(QWidget* target, QString keep) : QObject(target), keep_(std::move(keep))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (!(mods & Qt::ControlModifier) || k->key() < Qt::Key_A || k->key() > Qt::Key_Z
+            || keep_.contains(QChar('A' + (k->key() - Qt::Key_A))))
+            return false;
+        // Not taken here: the shortcut map gets its turn; without a shortcut the key dies.
+        e->ignore();
+        return true;
+    }
+
+private:
+    QString keep_;
+};
+
 class FocusCommit : public QObject {
 public:
     FocusCommit(QWidget* target, std::function<void()> commit) : QObject(target), commit_(std::move(commit))
@@ -158,6 +184,11 @@ private:
 QObject* handleEditKeys(QWidget* target, EditKeyHandlers handlers)
 {
     return new EditKeyFilter(target, std::move(handlers));
+}
+
+QObject* ctrlKeysToWindow(QWidget* target, const QString& keepLetters)
+{
+    return new CtrlKeysToWindow(target, keepLetters);
 }
 
 QObject* commitOnFocusLoss(QWidget* target, std::function<void()> commit)

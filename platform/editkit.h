@@ -57,6 +57,11 @@ struct EditKeyHandlers {
 // Watches `target` for these keys; the object lives as long as the target.
 QObject* handleEditKeys(QWidget* target, EditKeyHandlers handlers);
 
+// Ctrl+letter keys other than `keepLetters` skip the editor's own editing (cut, select all, undo)
+// and go to the window's shortcuts, so Ctrl+X and Ctrl+A run the window's commands instead of
+// quietly emptying a box that is then stored.
+QObject* ctrlKeysToWindow(QWidget* target, const QString& keepLetters);
+
 // Runs `commit` when `target` loses the focus for real: not when a popup, a menu or another
 // window takes it for a moment. Re-entry (a commit that moves the focus itself) is ignored.
 QObject* commitOnFocusLoss(QWidget* target, std::function<void()> commit);

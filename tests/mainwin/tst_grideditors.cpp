@@ -208,7 +208,7 @@ private slots:
         QTest::newRow("encode tone") << 4 << 1 << "67.0" << 10 << "7006";
         QTest::newRow("power kept") << 5 << 0 << "Low" << 12 << "00";
         QTest::newRow("power low to high") << 5 << -1 << "High" << 12 << "04";
-        QTest::newRow("scan del") << 6 << 1 << "Del" << 14 << "06";
+        QTest::newRow("scan del") << 6 << -1 << "Del" << 14 << "06";
         QTest::newRow("narrow") << 7 << 1 << "Narrow" << 13 << "08";
         QTest::newRow("bcl qt") << 9 << 2 << "QT/DQT" << 13 << "02";
         QTest::newRow("ptt both") << 10 << 3 << "Both" << 12 << "30";
@@ -536,6 +536,38 @@ private slots:
         QCOMPARE(win.text()->text(), shown);
         QTest::keyClick(win.text(), Qt::Key_Return);
         QTRY_COMPARE(win.grid->cell(1, col), cell);
+    }
+
+    // Ctrl+A (Save As) and Ctrl+X (Exit) in an open editor run the window's commands, which
+    // store the edit first; they never select or cut the editor's text.
+    void windowShortcutsFromEditor_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("fileDialogs");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("save as") << int(Qt::Key_A) << 1 << 0;
+        QTest::newRow("exit") << int(Qt::Key_X) << 0 << 1;
+    }
+    void windowShortcutsFromEditor()
+    {
+        QFETCH(int, key);
+        QFETCH(int, fileDialogs);
+        QFETCH(int, messages);
+        ScriptedPrompts prompts;
+        prompts.answers.enqueue(platform::Answer::Cancel);  // the save question at exit
+        Window win;
+        QVERIFY(win.start());
+        putChannel(1, 446.0, QStringLiteral("ONE"));
+        win.refresh();
+        win.enterOn(1, 1);
+        QCOMPARE(win.open(), QStringLiteral("text"));
+        typeKeys(QStringLiteral("145"));
+        QTest::keyClick(win.text(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(prompts.fileDialogs.size(), fileDialogs);
+        QCOMPARE(prompts.messages.size(), messages);
+        QCOMPARE(win.grid->cell(1, ColRxFreq), QStringLiteral("145.00000"));
+        QCOMPARE(bytesAt(channelRecordAddr(1), 8), hex("14 50 00 00 14 50 00 00"));
+        QCOMPARE(GetChannelName(1), QStringLiteral("ONE    "));
     }
 
     // A cell whose text the list does not hold (a channel pasted in the other language, say)

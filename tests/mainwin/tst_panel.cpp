@@ -300,7 +300,7 @@ private slots:
             "44 60 00 00 44 75 00 00 70 06 FF FF 04 00 46 00");
         row("transmit emptied", "TxtTxFreqGUI", "", ColTxFreq, "",
             "44 60 00 00 FF FF FF FF 70 06 FF FF 04 00 46 00");
-        row("name", "TxtChNameGUI", "Hill 2", ColName, "Hill 2", SimplexRecord);
+        row("name", "TxtChNameGUI", "Hill 2", ColName, "HILL 2", SimplexRecord);
         row("decode", "CboDecodeGUI", "D023N", ColDecode, "D023N", "44 60 00 00 44 60 00 00 23 80 FF FF 04 00 46 00");
         row("encode", "CboEncodeGUI", "D754I", ColEncode, "D754I", "44 60 00 00 44 60 00 00 70 06 54 C7 04 00 46 00");
         row("power", "CboTxPowerGUI", "Low", ColPower, "Low", "44 60 00 00 44 60 00 00 70 06 FF FF 00 00 46 00");
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(recordOf(2), QByteArray(16, char(0xFF)));
         QCOMPARE(recordOf(4), QByteArray(16, char(0xFF)));
         if (control == QLatin1String("TxtChNameGUI"))
-            QCOMPARE(bytesAt(channelNameAddr(3), 7), QByteArray("Hill 2 "));
+            QCOMPARE(bytesAt(channelNameAddr(3), 7), QByteArray("HILL 2 "));
     }
 
     void newChannelFromReceiveBox()
@@ -455,8 +455,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("receive") << "TxtRxFreqGUI" << "1a4b6.5 MHz" << "146.5";
         QTest::newRow("transmit") << "TxtTxFreqGUI" << "-44,6x" << "44,6";
-        QTest::newRow("name") << "TxtChNameGUI" << "a~b|c{d}" << "abcd";
-        QTest::newRow("name keeps space and z") << "TxtChNameGUI" << "z z\té" << "z z";
+        QTest::newRow("name") << "TxtChNameGUI" << "a~b|c{d}" << "ABCD";
+        QTest::newRow("name keeps space and z") << "TxtChNameGUI" << "z z\té" << "Z Z";
         QTest::newRow("ID code") << "TxtSignalGUI" << "12-34 x5" << "12345";
     }
     void pastesObeyKeySets()

@@ -97,6 +97,33 @@ private slots:
         QCOMPARE(shortcutFired, 10);
     }
 
+    // Ctrl+letters the editor would use for its own editing go to the window instead.
+    void ctrlKeysReachTheWindow()
+    {
+        QMainWindow w;
+        auto* edit = new QLineEdit(QStringLiteral("446.00000"), &w);
+        w.setCentralWidget(edit);
+        int exits = 0;
+        auto* exit = new QAction(&w);
+        exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+        w.addAction(exit);
+        connect(exit, &QAction::triggered, [&] { ++exits; });
+        ctrlKeysToWindow(edit, QStringLiteral("V"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);  // the window's shortcut
+        QCOMPARE(exits, 1);
+        QCOMPARE(edit->text(), QStringLiteral("446.00000"));
+        edit->setCursorPosition(0);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // no shortcut: the key dies
+        QVERIFY(!edit->hasSelectedText());
+        QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // kept for the editor
+        QCOMPARE(edit->text(), QStringLiteral("1446.00000"));
+    }
+
     void focusLoss()
     {
         QWidget w;

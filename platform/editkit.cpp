@@ -85,6 +85,24 @@ void filterLineEdit(QLineEdit* edit, std::function<bool(QChar)> accept, bool upp
 
 namespace {
 
+// The key event of a key press or its shortcut check; nullptr for other events.
+const QKeyEvent* keyEventOf(const QEvent* e)
+{
+    return e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride
+               ? static_cast<const QKeyEvent*>(e)
+               : nullptr;
+}
+
+// "A".."Z" for Ctrl+letter (Shift and Alt as `exactCtrl` says), else 0.
+char ctrlLetterOf(const QKeyEvent* k, bool exactCtrl)
+{
+    const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool ctrl = exactCtrl ? mods == Qt::ControlModifier : bool(mods & Qt::ControlModifier);
+    if (!ctrl || k->key() < Qt::Key_A || k->key() > Qt::Key_Z)
+        return 0;
+    return char('A' + (k->key() - Qt::Key_A));
+}
+
 class EditKeyFilter : public QObject {
 public:
     EditKeyFilter(QWidget* target, EditKeyHandlers h) : QObject(target), h_(std::move(h))
@@ -96,19 +114,17 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         // ShortcutOverride first, so window shortcuts (Ctrl+C) do not steal the key from us.
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+        const QKeyEvent* k = keyEventOf(e);
+        if (!k)
             return false;
-        auto* k = static_cast<QKeyEvent*>(e);
         const bool override = e->type() == QEvent::ShortcutOverride;
-        const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const char letter = ctrlLetterOf(k, true);
         std::function<bool()> run;
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && h_.enter) {
             run = h_.enter;
         } else if (k->key() == Qt::Key_Escape && h_.escape) {
             run = h_.escape;
-        } else if (mods == Qt::ControlModifier && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z
-                   && h_.ctrlLetter && h_.ctrlLetters.contains(QChar('A' + (k->key() - Qt::Key_A)))) {
-            const char letter = char('A' + (k->key() - Qt::Key_A));
+        } else if (letter && h_.ctrlLetter && h_.ctrlLetters.contains(QLatin1Char(letter))) {
             run = [this, letter] {
                 h_.ctrlLetter(letter);
                 return true;
@@ -137,12 +153,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
-            return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (!(mods & Qt::ControlModifier) || k->key() < Qt::Key_A || k->key() > Qt::Key_Z
-            || keep_.contains(QChar('A' + (k->key() - Qt::Key_A))))
+        const QKeyEvent* k = keyEventOf(e);
+        const char letter = k ? ctrlLetterOf(k, false) : 0;
+        if (!letter || keep_.contains(QLatin1Char(letter)))
             return false;
         // Not taken here: the shortcut map gets its turn; without a shortcut the key dies.
         e->ignore();

@@ -3,11 +3,8 @@
 #include "image/state.h"
 #include "platform/prompts.h"
 
-#include <QCloseEvent>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -36,26 +33,10 @@ frmAdvClone* frmAdvClone::loaded()
 }
 
 frmAdvClone::frmAdvClone(FactoryWindow& adv)
-    : QDialog(adv.widget()), adv_(&adv), advWidget_(adv.widget()), link_(*this, this)
+    : TransferWindow(adv.widget()), adv_(&adv), advWidget_(adv.widget())
 {
     theWindow = this;
     setWindowTitle(QStringLiteral("Form1"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    prgPercent = new QProgressBar(this);
-    prgPercent->setTextVisible(false);
-    lblPercent = new QLabel(this);
-    Text1 = new QPlainTextEdit(this);
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont logFont(QStringLiteral("Times New Roman"));
-    logFont.setPointSizeF(8.25);
-    Text1->setFont(logFont);
-    Text1->setMinimumSize(420, 260);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prgPercent);
-    layout->addWidget(lblPercent);
-    layout->addWidget(Text1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     link_.machine.TransferLog.clear();
     link_.machine.ResendCount = 0;
@@ -96,8 +77,7 @@ void frmAdvClone::endReported()
 {
     if (!st().DebugMode)
         return;
-    QString shown = link_.machine.debugBoxLog();
-    Text1->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    showLog(link_.machine.debugBoxLog());
     link_.MSComm1.sleep(cloneTiming().debugEndWait);
 }
 
@@ -121,17 +101,6 @@ void frmAdvClone::finished()
     }
     if (!st().DebugMode)
         Unload();
-}
-
-void frmAdvClone::reject()
-{
-    close();
-}
-
-void frmAdvClone::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    Unload();
 }
 
 void frmAdvClone::Unload()

@@ -2,17 +2,12 @@
 // The factory transfer window: moves the band-limit rows or the tuning rows, one row per block,
 // for the factory window. It writes nothing into the main window.
 
-#include "link/clonelink.h"
 #include "link/factorywindow.h"
+#include "link/transferwindow.h"
 
-#include <QDialog>
 #include <QPointer>
 
-class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
-
-class frmAdvClone : public QDialog, private CloneLinkOwner {
+class frmAdvClone : public TransferWindow {
     Q_OBJECT
 
 public:
@@ -26,20 +21,8 @@ public:
     // Starts the transfer chosen by the factory window's CloneTunStatus; returns at once.
     void TransferDatas();
 
-    CloneLink& link() { return link_; }
-
-    QProgressBar* prgPercent;
-    QLabel* lblPercent;
-    QPlainTextEdit* Text1;
-
-    // Esc closes the window the way its close box does, through Unload.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void Unload();
+    void Unload() override;
 
     void endReported() override;
     void retry() override;
@@ -47,7 +30,6 @@ private:
 
     FactoryWindow* adv_;
     QPointer<QWidget> advWidget_;
-    CloneLink link_;
     uint8_t status_ = 0;
     bool unloading_ = false;
 };

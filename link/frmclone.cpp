@@ -4,22 +4,15 @@
 #include "link/mainhost.h"
 #include "platform/prompts.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace {
 
 QPointer<frmClone> theWindow;
-
-QString forDisplay(QString log)
-{
-    return log.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 const LinkProfile& linkProfile()
 {
@@ -40,25 +33,10 @@ frmClone* frmClone::loaded()
     return theWindow;
 }
 
-frmClone::frmClone() : QDialog(nullptr), link_(*this, this)
+// Not owned by the main window: disabling it during the transfer must not disable this one.
+frmClone::frmClone() : TransferWindow(nullptr)
 {
-    // Not owned by the main window: disabling it during the transfer must not disable this one.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    prgPercent = new QProgressBar(this);
-    prgPercent->setTextVisible(false);
-    lblPercent = new QLabel(QStringLiteral("Completion Percentage:  50%"), this);
-    Text1 = new QPlainTextEdit(this);
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont logFont(QStringLiteral("Times New Roman"));
-    logFont.setPointSizeF(8.25);
-    Text1->setFont(logFont);
-    Text1->setMinimumSize(420, 260);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prgPercent);
-    layout->addWidget(lblPercent);
-    layout->addWidget(Text1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    lblPercent->setText(QStringLiteral("Completion Percentage:  50%"));
     Form_Load();
 }
 
@@ -132,7 +110,7 @@ void frmClone::progressed()
 void frmClone::endReported()
 {
     if (st().DebugMode)
-        Text1->setPlainText(forDisplay(link_.machine.debugBoxLog()));
+        showLog(link_.machine.debugBoxLog());
     if (MainHost* h = mainHost()) {
         h->setComStatus(link_.machine.panelText());
         h->setStatusText(link_.machine.TransferLog);
@@ -161,17 +139,6 @@ void frmClone::decodeRead()
     st().profile->readFreqLimits();
     if (MainHost* h = mainHost())
         h->refreshChannels();
-}
-
-void frmClone::reject()
-{
-    close();
-}
-
-void frmClone::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    Unload();
 }
 
 void frmClone::Unload()

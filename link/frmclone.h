@@ -3,15 +3,9 @@
 // Hidden in normal use; in debug mode it shows its packet log and stays open after the
 // transfer, and the main window stays disabled until it is closed.
 
-#include "link/clonelink.h"
+#include "link/transferwindow.h"
 
-#include <QDialog>
-
-class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
-
-class frmClone : public QDialog, private CloneLinkOwner {
+class frmClone : public TransferWindow {
     Q_OBJECT
 
 public:
@@ -24,22 +18,10 @@ public:
     // Starts a transfer in the direction TransferDir and returns at once.
     void TransferDatas();
 
-    CloneLink& link() { return link_; }
-
-    QProgressBar* prgPercent;
-    QLabel* lblPercent;
-    QPlainTextEdit* Text1;
-
-    // Esc closes the window the way its close box does, through Unload.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     frmClone();
     void Form_Load();
-    void Unload();
+    void Unload() override;
     void showProgress();
 
     void packetSent() override;
@@ -50,7 +32,6 @@ private:
 
     void decodeRead();
 
-    CloneLink link_;
     bool unloading_ = false;
     bool running_ = false;  // a transfer has started and not yet come to its end
 };

@@ -10,15 +10,19 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString product = QStringLiteral("Quarnel");
 const QDate releaseDate(2013, 12, 30);
+
+QString product()
+{
+    return st().profile->product;
+}
 }  // namespace
 
 QString frmAbout::aboutText()
 {
     const QString sep = QStringLiteral("\r\n");
-    return product + QLatin1Char(' ') + Txt(1187) + sep
-           + Txt(1188) + QLatin1Char(' ') + product + sep
+    return product() + QLatin1Char(' ') + Txt(1187) + sep
+           + Txt(1188) + QLatin1Char(' ') + product() + sep
            + sep
            + Txt(1189) + QStringLiteral(" 1.11") + sep
            + Txt(1190) + QLatin1Char(' ') + QLocale::system().toString(releaseDate, QLocale::ShortFormat) + sep
@@ -31,7 +35,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(Txt(1068) + QLatin1Char(' ') + product);
+    setWindowTitle(Txt(1068) + QLatin1Char(' ') + product());
     setWindowIcon(QIcon());
 
     lblAbout = new QLabel(this);

@@ -7,8 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
-    QApplication::setApplicationName(QStringLiteral("Quarnel"));
     resetState(quarnelProfile());
+    QApplication::setApplicationName(st().profile->product);
 
     frmMain w;
     w.show();

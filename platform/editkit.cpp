@@ -1,54 +1,112 @@
 #include "platform/editkit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTableWidget>
 
 namespace platform {
 
+namespace {
+
+// Keys one of the kit's key filters takes on a box before the box itself sees them.
+class KeyClaimer : public QObject {
+public:
+    using QObject::QObject;
+    virtual bool claims(const QKeyEvent* k) const = 0;
+};
+
+bool claimedByKeyFilter(const QWidget* box, const QKeyEvent* k)
+{
+    for (const QObject* child : box->children()) {
+        const auto* claimer = dynamic_cast<const KeyClaimer*>(child);
+        if (claimer && claimer->claims(k))
+            return true;
+    }
+    return false;
+}
+
+// Puts a keyboard paste through the box's filter before it reaches the box. The box would
+// otherwise cut the paste to its length first, so refused characters could cost allowed ones.
+class PasteGuard : public QObject {
+public:
+    static constexpr const char* Name = "platform.pasteGuard";
+
+    explicit PasteGuard(QLineEdit* box) : QObject(box)
+    {
+        setObjectName(QLatin1String(Name));
+        box->installEventFilter(this);
+        // The filters take no text an input method could compose, and a composition would
+        // replace the selection before the filter sees what it brings.
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* box = static_cast<QLineEdit*>(watched);
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        const auto* filter = dynamic_cast<const CharFilter*>(box->validator());
+        if (!filter || box->isReadOnly() || !k->matches(QKeySequence::Paste) || claimedByKeyFilter(box, k))
+            return false;
+        const int selected = int(box->selectedText().size());
+        int limit = box->maxLength();
+        if (filter->maxLength() > 0)
+            limit = std::min(limit, filter->maxLength());
+        const int room = std::max(0, limit - (int(box->text().size()) - selected));
+        const QString text = filter->admit(QGuiApplication::clipboard()->text(), room);
+        if (!text.isEmpty())
+            box->insert(text);
+        return true;
+    }
+};
+
+}  // namespace
+
 CharFilter::CharFilter(std::function<bool(QChar)> accept, bool upperCase, int maxLength, FilterMode mode,
                        QObject* parent)
     : QValidator(parent), accept_(std::move(accept)), upper_(upperCase), maxLength_(maxLength), mode_(mode)
 {
+    auto* box = qobject_cast<QLineEdit*>(parent);
+    if (box && !box->findChild<QObject*>(QLatin1String(PasteGuard::Name), Qt::FindDirectChildrenOnly))
+        new PasteGuard(box);
 }
 
-QString CharFilter::clean(const QString& text) const
+bool CharFilter::accepts(const QString& text) const
 {
+    return std::all_of(text.begin(), text.end(), accept_);
+}
+
+QString CharFilter::admit(const QString& incoming, int room) const
+{
+    const QString text = cased(incoming);
+    if (mode_ == FilterMode::Refuse)
+        return accepts(text) && text.size() <= room ? text : QString();
     QString out;
     for (QChar c : text) {
-        if (upper_)
-            c = c.toUpper();
+        if (out.size() >= room)
+            break;
         if (accept_(c))
             out += c;
     }
-    if (maxLength_ > 0)
-        out.truncate(maxLength_);
     return out;
 }
 
-QValidator::State CharFilter::validate(QString& input, int& pos) const
+// A refused change is undone by the box, which puts back its text, selection and caret.
+QValidator::State CharFilter::validate(QString& input, int&) const
 {
-    if (mode_ == FilterMode::Refuse) {
-        const QString upper = upper_ ? input.toUpper() : input;
-        const bool ok = std::all_of(upper.begin(), upper.end(), accept_)
-                        && (maxLength_ <= 0 || upper.size() <= maxLength_);
-        if (!ok)
-            return Invalid;
-        input = upper;
-        return Acceptable;
-    }
-    const QString cleaned = clean(input);
-    if (cleaned != input) {
-        // Keep the caret where it stood relative to the characters that survived.
-        pos = int(clean(input.left(pos)).size());
-        pos = std::min(pos, int(cleaned.size()));
-        input = cleaned;
-    }
+    const QString text = cased(input);
+    if (!accepts(text) || (maxLength_ > 0 && text.size() > maxLength_))
+        return Invalid;
+    input = text;
     return Acceptable;
 }
 
@@ -77,7 +135,7 @@ void filterLineEdit(QLineEdit* edit, std::function<bool(QChar)> accept, bool upp
                     FilterMode mode)
 {
     edit->setValidator(new CharFilter(std::move(accept), upperCase, maxLength, mode, edit));
-    // In Clean mode the box's own limit cuts a long paste down before the filter sees it; in
+    // In Clean mode the box's own limit cuts a long drop down before the filter sees it; in
     // Refuse mode an overlong text must reach the filter to be turned away whole.
     if (maxLength > 0 && mode == FilterMode::Clean)
         edit->setMaxLength(maxLength);
@@ -103,12 +161,13 @@ char ctrlLetterOf(const QKeyEvent* k, bool exactCtrl)
     return char('A' + (k->key() - Qt::Key_A));
 }
 
-class EditKeyFilter : public QObject {
+class EditKeyFilter : public KeyClaimer {
 public:
-    EditKeyFilter(QWidget* target, EditKeyHandlers h) : QObject(target), h_(std::move(h))
+    EditKeyFilter(QWidget* target, EditKeyHandlers h) : KeyClaimer(target), h_(std::move(h))
     {
         target->installEventFilter(this);
     }
+    bool claims(const QKeyEvent* k) const override { return bool(handlerFor(k)); }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
@@ -117,22 +176,10 @@ protected:
         const QKeyEvent* k = keyEventOf(e);
         if (!k)
             return false;
-        const bool override = e->type() == QEvent::ShortcutOverride;
-        const char letter = ctrlLetterOf(k, true);
-        std::function<bool()> run;
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && h_.enter) {
-            run = h_.enter;
-        } else if (k->key() == Qt::Key_Escape && h_.escape) {
-            run = h_.escape;
-        } else if (letter && h_.ctrlLetter && h_.ctrlLetters.contains(QLatin1Char(letter))) {
-            run = [this, letter] {
-                h_.ctrlLetter(letter);
-                return true;
-            };
-        }
+        const std::function<bool()> run = handlerFor(k);
         if (!run)
             return false;
-        if (override) {
+        if (e->type() == QEvent::ShortcutOverride) {
             e->accept();
             return true;
         }
@@ -140,22 +187,42 @@ protected:
     }
 
 private:
+    std::function<bool()> handlerFor(const QKeyEvent* k) const
+    {
+        const char letter = ctrlLetterOf(k, true);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && h_.enter)
+            return h_.enter;
+        if (k->key() == Qt::Key_Escape && h_.escape)
+            return h_.escape;
+        if (letter && h_.ctrlLetter && h_.ctrlLetters.contains(QLatin1Char(letter))) {
+            return [this, letter] {
+                h_.ctrlLetter(letter);
+                return true;
+            };
+        }
+        return {};
+    }
+
     EditKeyHandlers h_;
 };
 
-class CtrlKeysToWindow : public QObject {
+class CtrlKeysToWindow : public KeyClaimer {
 public:
-    CtrlKeysToWindow(QWidget* target, QString keep) : QObject(target), keep_(std::move(keep))
+    CtrlKeysToWindow(QWidget* target, QString keep) : KeyClaimer(target), keep_(std::move(keep))
     {
         target->installEventFilter(this);
+    }
+    bool claims(const QKeyEvent* k) const override
+    {
+        const char letter = ctrlLetterOf(k, false);
+        return letter && !keep_.contains(QLatin1Char(letter));
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         const QKeyEvent* k = keyEventOf(e);
-        const char letter = k ? ctrlLetterOf(k, false) : 0;
-        if (!letter || keep_.contains(QLatin1Char(letter)))
+        if (!k || !claims(k))
             return false;
         // Not taken here: the shortcut map gets its turn; without a shortcut the key dies.
         e->ignore();

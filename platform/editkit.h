@@ -16,9 +16,14 @@ class QWidget;
 namespace platform {
 
 // Admits the characters `accept` allows, upper-cases letters when asked, and caps the length.
-// As a validator it sees typed keys, pastes (Ctrl+V, Shift+Insert, middle click), drops and input
-// methods alike. Clean drops refused characters from what arrives; Refuse turns the whole
-// change away, for boxes where a partly kept paste would store a wrong value.
+// A key or a paste whose characters are all refused changes nothing: text, selection and caret
+// stay as they were, so a selected text is never replaced by nothing. A paste from the keyboard
+// (Ctrl+V, Shift+Insert) keeps its allowed characters, cut to the room the box has left; in
+// Refuse mode it goes in whole or not at all, for boxes where a partly kept paste would store
+// a wrong value. Whatever else changes the text (a drop, a middle-click paste, the box's own
+// context menu) is turned away whole when it holds a refused character.
+// A filter made with a line edit as its parent takes over that box's keyboard pastes, also
+// when the box swaps between several filters.
 enum class FilterMode { Clean, Refuse };
 
 class CharFilter : public QValidator {
@@ -26,9 +31,14 @@ public:
     CharFilter(std::function<bool(QChar)> accept, bool upperCase, int maxLength, FilterMode mode,
                QObject* parent);
     State validate(QString& input, int& pos) const override;
-    QString clean(const QString& text) const;
+    // What of `incoming` goes into a box that has room for `room` more characters.
+    QString admit(const QString& incoming, int room) const;
+    int maxLength() const { return maxLength_; }
 
 private:
+    bool accepts(const QString& text) const;
+    QString cased(const QString& text) const { return upper_ ? text.toUpper() : text; }
+
     std::function<bool(QChar)> accept_;
     bool upper_;
     int maxLength_;

@@ -141,6 +141,9 @@ private slots:
         QTest::newRow("receive stays above 174") << 0 << true << 1 << "440" << "440.00000|446.00000|None|NAME   "
                                                  << "44000000 44600000 " + name;
         QTest::newRow("receive emptied") << 0 << true << 1 << "" << "|||" << "FFFFFFFF FFFFFFFF " + sp7;
+        // A refused key over the selected text changes nothing, so Enter stores the channel as it was.
+        QTest::newRow("receive refused key") << 0 << true << 1 << "h" << "446.00000|446.00000|None|NAME   "
+                                             << "44600000 44600000 " + name;
         QTest::newRow("split transmit") << 0 << true << 2 << "441.5" << "446.00000|441.50000|None|NAME   "
                                         << "44600000 44150000 " + name;
         QTest::newRow("transmit emptied") << 0 << true << 2 << "" << "446.00000|||NAME   "
@@ -155,6 +158,8 @@ private slots:
                                                << "44600000 44600000 41424344454647";
         QTest::newRow("name emptied") << 0 << true << 8 << "" << "446.00000|446.00000|None|"
                                       << "44600000 44600000 " + sp7;
+        QTest::newRow("name refused key") << 0 << true << 8 << "~" << "446.00000|446.00000|None|NAME   "
+                                          << "44600000 44600000 " + name;
         QTest::newRow("area B new channel") << 1 << false << 1 << "446.1" << "446.10000|446.10000|None|"
                                             << "44610000 44610000 " + sp7;
         QTest::newRow("area B name") << 1 << true << 8 << "b2" << "446.00000|446.00000|None|B2"
@@ -517,6 +522,9 @@ private slots:
         QTest::newRow("frequency") << 1 << "14a5.5 MHz" << "145.5" << "145.50000";
         QTest::newRow("name") << 8 << "home~{z}" << "HOMEZ" << "HOMEZ";
         QTest::newRow("name too long") << 8 << "abcdefghij" << "ABCDEFG" << "ABCDEFG";
+        QTest::newRow("nothing allowed") << 1 << "MHz" << "446.00000" << "446.00000";
+        QTest::newRow("empty clipboard") << 1 << "" << "446.00000" << "446.00000";
+        QTest::newRow("name filtered, then cut") << 8 << "héllo wörld" << "HLLO WR" << "HLLO WR";
     }
     void pasteObeysFilter()
     {

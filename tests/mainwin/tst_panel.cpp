@@ -478,6 +478,53 @@ private slots:
         QTEST(edit->text(), "text");
     }
 
+    // A refused key or a paste with nothing allowed over a box's selected text changes nothing;
+    // leaving the box with Enter then stores the channel as it was.
+    void refusedInputKeepsChannel_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("paste");  // Shift+Insert of the input, else the input typed
+        QTest::addColumn<QString>("input");
+        QTest::newRow("receive, letter") << "TxtRxFreqGUI" << false << "h";
+        QTest::newRow("transmit, letter") << "TxtTxFreqGUI" << false << "x";
+        QTest::newRow("name, tilde") << "TxtChNameGUI" << false << "~";
+        QTest::newRow("ID code, letter") << "TxtSignalGUI" << false << "a";
+        QTest::newRow("receive, refused paste") << "TxtRxFreqGUI" << true << "MHz";
+        QTest::newRow("name, empty clipboard") << "TxtChNameGUI" << true << "";
+        QTest::newRow("ID code, refused paste") << "TxtSignalGUI" << true << "abc";
+    }
+    void refusedInputKeepsChannel()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        Window win;
+        QVERIFY(showActive(win.w));
+        putChannel(3, 446.0, QStringLiteral("HILL"));
+        st().SignalMode = '1';
+        channelRecord(3).setSignalType(2);
+        putBytes(signalCodeAddr(3), hex("01 02 03 04 FF FF FF FF FF FF 04"));
+        win.open(3);
+        auto* edit = win.p->findChild<QLineEdit*>(box);
+        QVERIFY(edit && edit->isVisible());
+        const QByteArray stored = recordOf(3) + bytesAt(channelNameAddr(3), 7) + codeOf(3);
+        const QString text = edit->text();
+        QVERIFY(!text.isEmpty());
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        if (paste) {
+            QApplication::clipboard()->setText(input);
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QTest::keyClicks(edit, input);
+        }
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->selectedText(), text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(recordOf(3) + bytesAt(channelNameAddr(3), 7) + codeOf(3), stored);
+        QCOMPARE(win.w.ChannelGrid->cell(3, ColRxFreq), QStringLiteral("446.00000"));
+    }
+
     void idCodeFill_data()
     {
         QTest::addColumn<QByteArray>("code");

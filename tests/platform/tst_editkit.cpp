@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -17,50 +18,144 @@
 
 using namespace platform;
 
+namespace {
+
+// The box's text with "[" and "]" around the selection (the caret at its end; "|[" marks a
+// caret at its start), or "|" at the caret.
+QString shown(const QLineEdit& e)
+{
+    QString s = e.text();
+    if (!e.hasSelectedText())
+        return s.insert(e.cursorPosition(), QLatin1Char('|'));
+    const int start = e.selectionStart();
+    const int end = start + int(e.selectedText().size());
+    s.insert(end, QLatin1Char(']'));
+    s.insert(start, QLatin1Char('['));
+    return e.cursorPosition() == end ? s : s.insert(start, QLatin1Char('|'));
+}
+
+void setShown(QLineEdit& e, const QString& s)
+{
+    QString text = s;
+    text.remove(QLatin1Char('[')).remove(QLatin1Char(']')).remove(QLatin1Char('|'));
+    e.setText(text);
+    const qsizetype open = s.indexOf(QLatin1Char('['));
+    if (open >= 0)
+        e.setSelection(int(open), int(s.indexOf(QLatin1Char(']')) - open - 1));
+    else
+        e.setCursorPosition(int(s.indexOf(QLatin1Char('|'))));
+}
+
+}  // namespace
+
 class TestEditKit : public QObject {
     Q_OBJECT
 
 private slots:
-    void filter_data()
+    // Typed keys and keyboard pastes over every kind of filtered box. A box is written as its
+    // text with the selection in brackets, or with "|" for the caret when nothing is selected.
+    // A refused key or a paste with nothing allowed leaves text, selection and caret alone.
+    void input_data()
     {
-        QTest::addColumn<int>("kind");  // 0 frequency, 1 name (upper-cased), 2 digits
+        QTest::addColumn<QString>("box");  // freq, name, digits, hex, or "grid name": swapped filters
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("how");  // key (each character typed), ctrl+v, shift+insert, commit
         QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("freq keeps digits and points") << 0 << "146.52,0" << "146.52,0";
-        QTest::newRow("freq drops letters") << 0 << "14a6.5 x" << "146.5";
-        QTest::newRow("freq cap 9") << 0 << "1234567890123" << "123456789";
-        QTest::newRow("name upper-cases") << 1 << "home" << "HOME";
-        QTest::newRow("name drops tilde and braces") << 1 << "a~b{c" << "ABC";
-        QTest::newRow("name drops control and tab") << 1 << "A\tB\nC" << "ABC";
-        QTest::newRow("name cap 7") << 1 << "ABCDEFGHIJ" << "ABCDEFG";
-        QTest::newRow("name drops wide chars") << 1 << "中A" << "A";
-        QTest::newRow("digits") << 2 << "12a3-4" << "1234";
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char* name, const char* box, const char* before, const char* how,
+                            const char* input, const char* after) {
+            QTest::newRow(name) << QString::fromUtf8(box) << QString::fromUtf8(before) << QString::fromUtf8(how)
+                                << QString::fromUtf8(input) << QString::fromUtf8(after);
+        };
+        row("freq: letter over selection", "freq", "[146.52000]", "key", "h", "[146.52000]");
+        row("freq: digit over selection", "freq", "[146.52000]", "key", "1", "1|");
+        row("freq: letter at caret", "freq", "146|.52", "key", "x", "146|.52");
+        row("freq: typing drops letters", "freq", "|", "key", "14a6.5 x,0", "146.5,0|");
+        row("freq: typing stops at 9", "freq", "|", "key", "1234567890123", "123456789|");
+        row("freq: refused paste over selection", "freq", "[146.52000]", "shift+insert", "h", "[146.52000]");
+        row("freq: empty clipboard", "freq", "[146.52000]", "shift+insert", "", "[146.52000]");
+        row("freq: refused paste at caret", "freq", "14|6.5", "ctrl+v", "MHz", "14|6.5");
+        row("freq: paste keeps digits", "freq", "[146.52000]", "ctrl+v", "14a5.5 MHz", "145.5|");
+        row("freq: paste cut to 9", "freq", "|", "ctrl+v", "1234567890123", "123456789|");
+        row("freq: paste filtered, then cut", "freq", "12345678|", "ctrl+v", "x9y0", "123456789|");
+        row("freq: full box", "freq", "1234567[89]", "ctrl+v", "ab", "1234567[89]");
+        row("name: tilde over selection", "name", "[NAME]", "key", "~", "[NAME]");
+        row("name: letter upper-cased", "name", "[NAME]", "key", "a", "A|");
+        row("name: typing drops tilde and braces", "name", "|", "key", "a~b{c", "ABC|");
+        row("name: eighth key", "name", "ABCDEFG|", "key", "h", "ABCDEFG|");
+        row("name: paste filtered, then cut", "name", "|", "ctrl+v", "héllo wörld", "HLLO WR|");
+        row("name: paste drops control characters", "name", "|", "ctrl+v", "A\tB\nC", "ABC|");
+        row("name: paste drops wide characters", "name", "|", "ctrl+v", "中A", "A|");
+        row("name: paste fills the room", "name", "[AB]CDEFG", "ctrl+v", "wxyz", "WX|CDEFG");
+        row("name: refused paste", "name", "[NAME]", "shift+insert", "~{}", "[NAME]");
+        row("name: input method", "name", "[NAME]", "commit", "中", "[NAME]");
+        row("digits: letter", "digits", "[123]", "key", "a", "[123]");
+        row("digits: paste", "digits", "[123]", "ctrl+v", "12a3-4", "1234|");
+        row("digits: box's own limit", "digits", "|", "ctrl+v", "1234567890123", "1234567890|");
+        row("hex: refused key", "hex", "[FF]", "key", "g", "[FF]");
+        row("hex: letter upper-cased", "hex", "[FF]", "key", "a", "A|");
+        row("hex: third digit", "hex", "0F|", "key", "1", "0F|");
+        row("hex: paste with a refused character", "hex", "[FF]", "ctrl+v", "1x", "[FF]");
+        row("hex: paste too long", "hex", "[FF]", "ctrl+v", "abc", "[FF]");
+        row("hex: paste", "hex", "[FF]", "ctrl+v", "1f", "1F|");
+        row("grid name: tilde", "grid name", "[NAME]", "key", "~", "[NAME]");
+        row("grid name: paste", "grid name", "|", "shift+insert", "héllo wörld", "HLLO WR|");
     }
-    void filter()
+    void input()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(QString, how);
         QFETCH(QString, input);
-        QFETCH(QString, result);
         QLineEdit edit;
-        if (kind == 0)
+        if (box == "freq") {
             filterLineEdit(&edit, isFreqChar, false, 9);
-        else if (kind == 1)
+        } else if (box == "name") {
             filterLineEdit(&edit, isNameChar, true, 7);
-        else
-            filterLineEdit(&edit, isDigitChar, false, 10);
-        // Pasted text goes through the same rule as typed text.
-        QGuiApplication::clipboard()->setText(input);
-        edit.paste();
-        QCOMPARE(edit.text(), result);
-        edit.clear();
-        edit.insert(input);
-        QCOMPARE(edit.text(), result);
-        // QTest can type printable ASCII only.
-        if (std::any_of(input.begin(), input.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() > 126; }))
-            return;
-        edit.clear();
-        QTest::keyClicks(&edit, input);
-        QCOMPARE(edit.text(), result);
+        } else if (box == "digits") {
+            filterLineEdit(&edit, isDigitChar, false, 0);
+            edit.setMaxLength(10);
+        } else if (box == "hex") {
+            filterLineEdit(&edit, isHexChar, true, 2, FilterMode::Refuse);
+        } else {
+            // The grid's editor: one box, a filter per kind of column, swapped as it moves.
+            auto* freq = new CharFilter(isFreqChar, false, 9, FilterMode::Clean, &edit);
+            auto* name = new CharFilter(isNameChar, true, 7, FilterMode::Clean, &edit);
+            edit.setValidator(freq);
+            edit.setValidator(name);
+            edit.setMaxLength(7);
+        }
+        setShown(edit, before);
+        QCOMPARE(shown(edit), before);
+        if (how == "key") {
+            for (QChar c : input)
+                QTest::keyClick(&edit, char(c.unicode()));
+        } else if (how == "commit") {
+            QInputMethodEvent commit;
+            commit.setCommitString(input);
+            QCoreApplication::sendEvent(&edit, &commit);
+        } else {
+            QGuiApplication::clipboard()->setText(input);
+            if (how == "ctrl+v")
+                QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+            else
+                QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        QTEST(shown(edit), "after");
+    }
+
+    // What reaches a box other than by the keyboard holds no refused character either.
+    void otherWaysIn()
+    {
+        QLineEdit edit;
+        filterLineEdit(&edit, isFreqChar, false, 9);
+        edit.setText(QStringLiteral("146.5"));
+        edit.selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("14a5"));
+        edit.paste();  // as the box's own context menu does
+        QCOMPARE(shown(edit), QStringLiteral("[146.5]"));
+        edit.insert(QStringLiteral("145"));
+        QCOMPARE(shown(edit), QStringLiteral("145|"));
     }
 
     void keys()

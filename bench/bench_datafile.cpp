@@ -1,5 +1,6 @@
 // Saving and opening a data file: time per encode and decode, and the stored size.
 
+#include "image/areas.h"
 #include "image/channels.h"
 #include "image/datafile.h"
 #include "image/defaults.h"
@@ -42,7 +43,7 @@ MemImage fullImage()
     InitMemData();
     QRandomGenerator rng(2024);
     const ToneCode tones[] = {{0x70, 0x06}, {0x85, 0x08}, {0x30, 0x12}, {0x23, 0x80}, {0xFF, 0xFF}};
-    for (int n = 1; n <= st().profile->channels(); ++n) {
+    for (int n = 1; n <= channelCount(); ++n) {
         ChannelRecord r = channelRecord(n);
         const uint32_t rx = 13600000 + rng.bounded(30400) * 125;
         r.setRxFreq(rx);

@@ -1,12 +1,13 @@
 #include "image/channeledit.h"
 
+#include "image/areas.h"
 #include "image/state.h"
 #include "image/tones.h"
 #include "platform/numtext.h"
 
 namespace {
 
-constexpr int LastRow = 128;
+constexpr int LastRow = AreaChannels;
 constexpr int SignalCodeDigits = 10;
 
 void setRow(ChannelCells& grid, int row, const std::array<QString, 15>& texts)
@@ -71,17 +72,17 @@ int indexOf(const QString& text, std::initializer_list<int> ids)
 
 int currentRow()
 {
-    return st().CurArea == 0 ? st().CurRow : st().CurRowB;
+    return areaRow(shownArea());
 }
 
 void setCurrentRow(int row)
 {
-    (st().CurArea == 0 ? st().CurRow : st().CurRowB) = int16_t(row);
+    areaRow(shownArea()) = int16_t(row);
 }
 
 int channelOfRow(int row)
 {
-    return st().CurArea == 0 ? row : 128 + row;
+    return channelOf(shownArea(), row);
 }
 
 void SetRxFreq(ChannelCells& grid, QString& text)

@@ -1,5 +1,6 @@
 #include "image/panelfields.h"
 
+#include "image/areas.h"
 #include "image/channeledit.h"
 #include "image/channels.h"
 #include "image/state.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int AreaChannels = 128;
 constexpr int SignalCodeDigits = 10;
 constexpr int SelectiveCallAddr = 0x0833;
 constexpr uint8_t SelectiveCallBit = 0x04;
@@ -141,8 +141,8 @@ std::optional<QString> shownSignalCode(int n)
 
 QString selectorText(int m)
 {
-    m = std::clamp(m, 1, 2 * AreaChannels);
-    return m <= AreaChannels ? QStringLiteral("A%1").arg(m) : QStringLiteral("B%1").arg(m - AreaChannels);
+    m = std::clamp(m, 1, channelCount());
+    return areaLetter(areaOfChannel(m)) + QString::number(rowOfChannel(m));
 }
 
 bool selectorAccepts(QChar c, const QString& text, bool wholeTextSelected)
@@ -173,5 +173,6 @@ std::optional<int> selectorChannel(const QString& text)
     // Clamped while still a double: a long run of digits must not overflow the integer.
     const double v = platform::val(text.mid(1, 3));
     const int k = int(platform::roundHalfAway(std::clamp(v, 1.0, double(AreaChannels))));
-    return text[0] == QLatin1Char('A') ? k : k + AreaChannels;
+    const int area = text[0] == QLatin1Char('A') ? 0 : 1;
+    return channelOf(std::min(area, areaCount() - 1), k);
 }

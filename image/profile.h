@@ -91,7 +91,6 @@ struct Profile {
     QString (*normalizeFreq)(const QString& text) = nullptr;
     void (*initMemData)() = nullptr;
 
-    int channels() const { return channelAreas * 128; }
     int imageSize() const { return imageRows * 16; }
     int dataFileLength() const { return 16 + imageSize(); }
 };

@@ -1,5 +1,6 @@
 #include "image/state.h"
 
+#include "image/areas.h"
 #include "platform/strings.h"
 
 namespace {
@@ -40,5 +41,6 @@ bool MemDataChanged()
 
 int currentChannel()
 {
-    return theState.CurArea == 0 ? theState.CurRow : 128 + theState.CurRowB;
+    const int area = shownArea();
+    return channelOf(area, areaRow(area));
 }

@@ -1,5 +1,6 @@
 #include "mainwin/channelpanel.h"
 
+#include "image/areas.h"
 #include "mainwin/updown.h"
 
 #include <QComboBox>
@@ -56,7 +57,7 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
     TxtChannelGUI->setFocusPolicy(Qt::NoFocus);
     TxtChannelGUI->hide();
     UDChannelGUI = new UpDown(FraMainGUI);
-    UDChannelGUI->setRange(1, 256);
+    UDChannelGUI->setRange(1, channelCount());
     CmdClearGUI = new QPushButton(FraMainGUI);
     CmdClearGUI->setAutoDefault(false);
     CmdCloseGUI = new QPushButton(QStringLiteral(">>"), FraMainGUI);

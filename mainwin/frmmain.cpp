@@ -1,6 +1,6 @@
 #include "mainwin/frmmain.h"
 
-#include "image/bandlimits.h"
+#include "image/areas.h"
 #include "image/channels.h"
 #include "image/manualflag.h"
 #include "image/panelfields.h"
@@ -564,14 +564,11 @@ void frmMain::RefreshChannels()
     OptModel_Click(model);
 
     ChannelGridView* grid = gridShown();
-    const int first = s.CurArea != 0 ? 128 : 0;
+    const int area = shownArea();
     for (int r = 1; r < grid->rows(); ++r)
-        grid->setRowTexts(r, decodeChannel(first + r));
+        grid->setRowTexts(r, decodeChannel(channelOf(area, r)));
     grid->setCell(1, 1);
-    if (s.CurArea != 0)
-        s.CurRowB = s.CurColB = 1;
-    else
-        s.CurRow = s.CurCol = 1;
+    areaRow(area) = areaCol(area) = 1;
     refreshPanel();
 }
 
@@ -651,10 +648,8 @@ void frmMain::refreshPanel()
     if (PicGUI->isHidden())
         return;
     const int n = int(platform::roundHalfAway(platform::val(PicGUI->TxtChannelGUI->text())));
-    if (st().CurArea != 0)
-        st().CurRowB = int16_t(n - 128);
-    else
-        st().CurRow = int16_t(n);
+    // The number stands for a row of the area shown, whichever area it came from.
+    areaRow(shownArea()) = int16_t(n - channelOf(shownArea(), 0));
     InitGUI();
 }
 

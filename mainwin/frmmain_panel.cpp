@@ -2,6 +2,7 @@
 // channel selector, showing and hiding it, and every field edit. Each edit writes the grid cell
 // of the current row and the image through the same commits as the grids' editors.
 
+#include "image/areas.h"
 #include "image/channeledit.h"
 #include "image/channels.h"
 #include "image/panelfields.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int AreaChannels = 128;
 constexpr int FreqLength = 9;
 constexpr int NameLength = 7;
 
@@ -124,10 +124,10 @@ int channelRow(const ChannelCells& grid)
     return r != 0 && !grid.cell(r, ColRxFreq).isEmpty() ? r : 0;
 }
 
-// The hidden channel number: whatever it holds, it stands for a channel of 1-256.
+// The hidden channel number: whatever it holds, it stands for a channel of the program.
 int channelNumberOf(const QLineEdit* box)
 {
-    const double v = std::clamp(platform::val(box->text()), 1.0, 2.0 * AreaChannels);
+    const double v = std::clamp(platform::val(box->text()), 1.0, double(channelCount()));
     return int(platform::roundHalfAway(v));
 }
 
@@ -453,11 +453,8 @@ void frmMain::TxtChannelGUI_LostFocus()
 // A number of the other area sets that area's current row; the panel stays on the area shown.
 void frmMain::UDChannelGUI_Change(int value)
 {
-    value = std::clamp(value, 1, 2 * AreaChannels);
-    if (value > AreaChannels)
-        st().CurRowB = int16_t(value - AreaChannels);
-    else
-        st().CurRow = int16_t(value);
+    value = std::clamp(value, 1, channelCount());
+    areaRow(areaOfChannel(value)) = int16_t(rowOfChannel(value));
     InitGUI();
 }
 

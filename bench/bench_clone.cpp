@@ -1,7 +1,6 @@
 // A full read and a full write against the fake radio paced at 9600 baud: the time the bytes
 // need on the wire (10 bits a byte), the time the transfer took, and their ratio.
 
-#include "image/defaults.h"
 #include "image/state.h"
 #include "link/clonelink.h"
 #include "link/frmclone.h"
@@ -25,7 +24,7 @@ struct Host : MainHost {
     QString comStatus;
     QWidget* widget() override { return &window; }
     void setMainEnabled(bool e) override { enabled = e; }
-    void setStatusText(const QString&) override {}
+    void setStatusText(const QString&, bool) override {}
     void focusStatus() override {}
     void setComStatus(const QString& t) override { comStatus = t; }
     void commitPendingEdit() override {}
@@ -90,7 +89,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("bench_clone"));
 
     resetState(quarnelProfile());
-    InitMemData();
+    st().profile->initMemData();
     Host host;
     setMainHost(&host);
 

@@ -3,7 +3,6 @@
 #include "image/areas.h"
 #include "image/channels.h"
 #include "image/datafile.h"
-#include "image/defaults.h"
 #include "image/state.h"
 
 #include <QCoreApplication>
@@ -34,13 +33,13 @@ double medianMicros(F&& operation)
 
 MemImage newImage()
 {
-    InitMemData();
+    st().profile->initMemData();
     return st().MemData;
 }
 
 MemImage fullImage()
 {
-    InitMemData();
+    st().profile->initMemData();
     QRandomGenerator rng(2024);
     const ToneCode tones[] = {{0x70, 0x06}, {0x85, 0x08}, {0x30, 0x12}, {0x23, 0x80}, {0xFF, 0xFF}};
     for (int n = 1; n <= channelCount(); ++n) {

@@ -1,20 +1,34 @@
 #pragma once
-// Band limits of the first program: two bands, each with a receive and a transmit range, in
-// whole MHz (low inclusive, high exclusive), kept in the image's limit row at 0x0D00.
+// What both programs' band limits share: pairs of limits in whole MHz (low inclusive, high
+// exclusive) in FreqLow/FreqHigh, kept in the image's limit row, pair k's low limit in bytes
+// 4k and 4k + 1 and its high limit in bytes 4k + 2 and 4k + 3. Each program's profile brings
+// its own defaults, layout extras and frequency check.
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 inline constexpr int FreqLimitAddr = 0x0D00;
 
-void DefaultFreqLimits();
-void WriteFreqLimits();
-void ResetVfo();
-void ReadFreqLimits();
-// The frequency to store for a typed text: in band, rounded to the nearer of the 2.5 kHz and
-// 6.25 kHz grids; otherwise the band-1 lower limit of the direction FreqKind.
-QString NormalizeFreq(const QString& text);
-
-// Shared by both programs' limit rows: four BCD digits of the limit in tenths of a MHz.
+// A limit in 2 bytes: four BCD digits of the limit in tenths of a MHz.
 void storeLimit(uint8_t* p, int mhz);
+// The stored limit read back, each byte's hex digits read as a decimal number up to the first
+// digit above 9: 0x47 reads 47, 0x4A reads 4, 0xFF reads 0.
 int readLimit(const uint8_t* p);
+
+// The first `pairs` pairs of FreqLow/FreqHigh into the limit row, and back. The read returns
+// whether every pair it read is plausible (50 <= low < high <= 530).
+void storeLimitPairs(int pairs);
+bool readLimitPairs(int pairs);
+
+// Whether f lies in pair k.
+bool inLimitPair(double f, int k);
+
+// A frequency as typed: an empty text is 0; a text with a "." is read by its leading number;
+// any other must be a number as a whole, read the user's way ("146,52" where the comma is the
+// decimal sign). nullopt for a text that is no number.
+std::optional<double> typedFreq(const QString& text);
+
+// b (units of 10 Hz) on the nearer of two rasters (in the same units), halves rounded up on
+// each; a tie goes to the first.
+uint32_t nearestOnRasters(double b, int first, int second);

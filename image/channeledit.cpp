@@ -268,6 +268,8 @@ void commitName(ChannelCells& grid, const QString& text)
 
 void SaveChannelNames(const ChannelCells& grid)
 {
+    if (!st().profile->syncNamesFromGrid)
+        return;
     for (int r = 1; r <= LastRow; ++r) {
         if (!grid.cell(r, ColRxFreq).isEmpty())
             SetChannelName(channelOfRow(r), grid.cell(r, ColName));

@@ -58,7 +58,8 @@ struct KeyEdit {
 };
 KeyEdit keyEdit(int col, bool rxEmpty, int key, Qt::KeyboardModifiers mods, const QString& text);
 
-// Names shown in the grid go into the image, for rows that hold a channel.
+// Names shown in the grid go into the image, for rows that hold a channel, where the profile
+// keeps its names in step with the grid.
 void SaveChannelNames(const ChannelCells& grid);
 
 // The ID code of channel n: digits only; 0 digits clears it, 1 or 2 become "000".

@@ -1,5 +1,10 @@
 #pragma once
+// Bytes that a new image of either model holds; each profile's InitMemData writes them in its
+// own order among its own defaults.
 
-// Fills MemData with a new image of the first program: no channels, default settings, and the
-// band limits in force.
-void InitMemData();
+// 0x0830-0x083F, the settings row, and 0x084B-0x084F.
+void initSettingDefaults();
+// 0x08B4-0x08B7.
+void initPresetTail();
+// 0x0E90-0x0E9F, the 5-tone lengths.
+void initFiveToneLengths();

@@ -63,6 +63,7 @@ struct LinkProfile {
     int progressRead = 0;               // progress bar maximum of a read
     int progressWrite = 0;
     bool progressFullAtEnd = true;      // the end packet fills the bar
+    bool caretToEndAtEnd = true;        // the end step's log leaves the status box at its end
     bool modelCheckAsks = false;        // false: a radio of another model ends the write
     int bandCheckBytes = 8;
 
@@ -74,6 +75,7 @@ struct Profile {
     QString product;          // caption, message titles, settings application name
     QString version;          // caption suffix, " V1.11"
     QString stringTable;      // resource path of the program's string table
+    QString icon;             // resource of the windows' icon; empty: no icon
 
     int imageRows = 0;        // 1024 or 512
     int channelAreas = 1;     // 2 or 1, of 128 channels each
@@ -81,10 +83,14 @@ struct Profile {
     int channelNameBase = 0;
     int signalCodeBase = 0;
     int freqLimitPairs = 0;   // 4 (two bands, rx and tx) or 3 (rx, tx, tuning range)
+    // The names shown in the grid are copied into the image before a save, a write and a
+    // language or area switch. Without it a name reaches the image only when it is edited.
+    bool syncNamesFromGrid = false;
 
     LinkProfile link;
 
-    // Behaviour that differs in kind: band limits and new-image defaults.
+    // Behaviour that differs in kind: band limits and new-image defaults. The factory window
+    // and the factory transfer call the limit hooks too.
     void (*defaultFreqLimits)() = nullptr;
     void (*writeFreqLimits)() = nullptr;
     void (*readFreqLimits)() = nullptr;

@@ -1,6 +1,5 @@
-#include "image/bandlimits.h"
-#include "image/defaults.h"
 #include "image/profile.h"
+#include "image/quarnelimage.h"
 
 namespace {
 
@@ -67,11 +66,12 @@ const Profile& quarnelProfile()
         q.channelNameBase = 0x0010;
         q.signalCodeBase = 0x2000;
         q.freqLimitPairs = 4;
-        q.defaultFreqLimits = DefaultFreqLimits;
-        q.writeFreqLimits = WriteFreqLimits;
-        q.readFreqLimits = ReadFreqLimits;
-        q.normalizeFreq = NormalizeFreq;
-        q.initMemData = InitMemData;
+        q.syncNamesFromGrid = true;
+        q.defaultFreqLimits = quarnel::DefaultFreqLimits;
+        q.writeFreqLimits = quarnel::WriteFreqLimits;
+        q.readFreqLimits = quarnel::ReadFreqLimits;
+        q.normalizeFreq = quarnel::NormalizeFreq;
+        q.initMemData = quarnel::InitMemData;
         q.link = quarnelLink();
         return q;
     }();

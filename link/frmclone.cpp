@@ -84,7 +84,7 @@ void frmClone::TransferDatas()
     link_.begin();
     showProgress();
     if (host)
-        host->setStatusText(QString());
+        host->setStatusText(QString(), true);
 }
 
 void frmClone::showProgress()
@@ -97,7 +97,7 @@ void frmClone::packetSent()
 {
     showProgress();
     if (MainHost* h = mainHost()) {
-        h->setStatusText(link_.machine.TransferLog);
+        h->setStatusText(link_.machine.TransferLog, true);
         h->setComStatus(Txt(linkProfile().texts.panelTransferring));
     }
 }
@@ -113,7 +113,7 @@ void frmClone::endReported()
         showLog(link_.machine.debugBoxLog());
     if (MainHost* h = mainHost()) {
         h->setComStatus(link_.machine.panelText());
-        h->setStatusText(link_.machine.TransferLog);
+        h->setStatusText(link_.machine.TransferLog, linkProfile().caretToEndAtEnd);
     }
 }
 

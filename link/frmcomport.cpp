@@ -2,6 +2,7 @@
 
 #include "image/state.h"
 #include "link/mainhost.h"
+#include "platform/windowicon.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,7 +43,7 @@ bool CheckPort(int PortID)
 frmComPort::frmComPort(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(QIcon());
+    platform::setProgramIcon(this, st().profile->icon);
     const LinkTexts& t = st().profile->link.texts;
     setWindowTitle(Txt(t.portWindow));
     Frame1 = new QGroupBox(Txt(t.portWindow), this);

@@ -12,8 +12,8 @@ public:
     virtual QWidget* widget() = 0;
     // The main window's Enabled.
     virtual void setMainEnabled(bool enabled) = 0;
-    // The status box TxtStatus, caret at its end.
-    virtual void setStatusText(const QString& text) = 0;
+    // The status box TxtStatus, the caret at its end or left at its start.
+    virtual void setStatusText(const QString& text, bool caretToEnd) = 0;
     virtual void focusStatus() = 0;
     // The status bar panel "ComStatus".
     virtual void setComStatus(const QString& text) = 0;

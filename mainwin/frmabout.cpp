@@ -1,6 +1,7 @@
 #include "mainwin/frmabout.h"
 
 #include "image/state.h"
+#include "platform/windowicon.h"
 
 #include <QDate>
 #include <QFrame>
@@ -36,7 +37,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(Txt(1068) + QLatin1Char(' ') + product());
-    setWindowIcon(QIcon());
+    platform::setProgramIcon(this, st().profile->icon);
 
     lblAbout = new QLabel(this);
     // The label shows line breaks, not carriage returns.

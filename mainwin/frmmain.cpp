@@ -669,9 +669,11 @@ void frmMain::setMainEnabled(bool enabled)
     setEnabled(enabled);
 }
 
-void frmMain::setStatusText(const QString& text)
+void frmMain::setStatusText(const QString& text, bool caretToEnd)
 {
     TxtStatus->setPlainText(text);
+    if (!caretToEnd)
+        return;
     TxtStatus->moveCursor(QTextCursor::End);
     TxtStatus->ensureCursorVisible();
 }

@@ -193,7 +193,7 @@ public:
     void setCaption(const QString& caption) override;
     QWidget* widget() override { return this; }
     void setMainEnabled(bool enabled) override;
-    void setStatusText(const QString& text) override;
+    void setStatusText(const QString& text, bool caretToEnd) override;
     void focusStatus() override;
     void setComStatus(const QString& text) override;
 

@@ -3,6 +3,7 @@
 #include "image/state.h"
 #include "mainwin/flexgrid.h"
 #include "platform/editkit.h"
+#include "platform/windowicon.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,7 +70,7 @@ frmMemoryMap::frmMemoryMap(QWidget* owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Memory Map"));
-    setWindowIcon(QIcon());
+    platform::setProgramIcon(this, st().profile->icon);
 
     const int rows = st().MemData.rows();
     msgMemory = new FlexGrid(rows + 1, BytesPerRow + 1, this);

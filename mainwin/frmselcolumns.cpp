@@ -3,6 +3,7 @@
 #include "image/channels.h"
 #include "image/state.h"
 #include "platform/editkit.h"
+#include "platform/windowicon.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,7 +22,7 @@ frmSelColumns::frmSelColumns(QWidget* owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(Txt(1449));
-    setWindowIcon(QIcon());
+    platform::setProgramIcon(this, st().profile->icon);
 
     auto* boxes = new QGridLayout;
     for (int i = 0; i < ChannelColumns; ++i) {

@@ -1,7 +1,6 @@
 // Band limits in the image, their plausibility check, and NormalizeFreq.
 
-#include "image/bandlimits.h"
-#include "image/defaults.h"
+#include "image/quarnelimage.h"
 #include "image/state.h"
 #include "tests/support/testmain.h"
 
@@ -22,6 +21,7 @@ void putBytes(int addr, const QByteArray& b)
         st().MemData.at(addr + i) = uint8_t(b[i]);
 }
 using Limits = std::array<int16_t, 4>;
+using namespace quarnel;
 }  // namespace
 
 class TestBandLimits : public QObject {

@@ -1,7 +1,6 @@
 // Field commits and list operations of the channel editors, on an in-memory grid.
 
 #include "image/channeledit.h"
-#include "image/defaults.h"
 #include "image/state.h"
 #include "tests/support/testmain.h"
 
@@ -52,7 +51,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        InitMemData();
+        st().profile->initMemData();
     }
 
     void newChannel()

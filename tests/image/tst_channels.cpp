@@ -1,7 +1,6 @@
 // New-image defaults, channel names and the decode of a channel into its grid row.
 
 #include "image/channels.h"
-#include "image/defaults.h"
 #include "image/state.h"
 #include "tests/support/testmain.h"
 
@@ -30,7 +29,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        InitMemData();
+        st().profile->initMemData();
     }
 
     void newImage()
@@ -54,7 +53,7 @@ private slots:
     void newImageKeepsLimits()
     {
         st().FreqLow = {410, 410, 140, 140};
-        InitMemData();
+        st().profile->initMemData();
         QCOMPARE(bytesAt(0x0D00, 2), hex("41 00"));
         QCOMPARE(bytesAt(0x0820, 2), hex("14 00"));
     }

@@ -1,7 +1,6 @@
 // BCD frequencies, the channel record view, tone codes and the tone list.
 
 #include "image/channels.h"
-#include "image/defaults.h"
 #include "image/state.h"
 #include "image/tones.h"
 #include "tests/support/testmain.h"
@@ -22,7 +21,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        InitMemData();
+        st().profile->initMemData();
     }
 
     void bcdValue_data()

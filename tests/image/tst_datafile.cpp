@@ -2,7 +2,6 @@
 
 #include "image/channels.h"
 #include "image/datafile.h"
-#include "image/defaults.h"
 #include "image/eliminator.h"
 #include "image/state.h"
 #include "tests/support/testmain.h"
@@ -30,7 +29,7 @@ const QByteArray kHeader = QByteArray("ZORBAV") + QByteArray(10, char(0xFF));
 MemImage fullImage()
 {
     resetState(quarnelProfile());
-    InitMemData();
+    st().profile->initMemData();
     QRandomGenerator rng(42);
     const ToneCode tones[] = {{0x70, 0x06}, {0x85, 0x08}, {0x30, 0x12}, {0x23, 0x80}, {0xFF, 0xFF}};
     for (int n = 1; n <= 256; ++n) {
@@ -50,7 +49,7 @@ MemImage fullImage()
 MemImage newImage()
 {
     resetState(quarnelProfile());
-    InitMemData();
+    st().profile->initMemData();
     return st().MemData;
 }
 

@@ -2,7 +2,6 @@
 
 #include "image/channels.h"
 #include "image/datafile.h"
-#include "image/defaults.h"
 #include "image/eliminator.h"
 #include "image/filecommands.h"
 #include "image/state.h"
@@ -75,7 +74,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        InitMemData();
+        st().profile->initMemData();
         BackupMemData();
     }
 
@@ -117,7 +116,7 @@ private slots:
         QVERIFY(cmd.mnuFile_Save_Click());
         QCOMPARE(prompts.fileDialogs.size(), 1);
 
-        InitMemData();
+        st().profile->initMemData();
         BackupMemData();
         view.calls.clear();
         prompts.files.enqueue(path("round.dat"));

@@ -3,7 +3,6 @@
 
 #include "image/channeledit.h"
 #include "image/channels.h"
-#include "image/defaults.h"
 #include "image/panelfields.h"
 #include "image/state.h"
 #include "tests/support/testmain.h"
@@ -34,7 +33,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        InitMemData();
+        st().profile->initMemData();
     }
 
     void choicesFromRecord_data()

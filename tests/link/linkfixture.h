@@ -2,7 +2,6 @@
 // Doubles and helpers shared by the link tests: a main window double, prompts that can act
 // when asked, and a fake radio on a pseudo-terminal that COM1 points at.
 
-#include "image/defaults.h"
 #include "image/filecommands.h"
 #include "image/state.h"
 #include "link/clonelink.h"
@@ -36,7 +35,12 @@ struct HostDouble : MainHost {
         if (!e)
             ++disabledTimes;
     }
-    void setStatusText(const QString& t) override { status = t; }
+    bool caretToEnd = false;
+    void setStatusText(const QString& t, bool toEnd) override
+    {
+        status = t;
+        caretToEnd = toEnd;
+    }
     void focusStatus() override { calls << "focusStatus"; }
     void setComStatus(const QString& t) override { comStatus = t; }
     void commitPendingEdit() override { calls << "commit"; }
@@ -83,7 +87,7 @@ struct LinkFixture {
     explicit LinkFixture(const FakeRadioOptions& options = {})
     {
         resetState(quarnelProfile());
-        InitMemData();
+        st().profile->initMemData();
         BackupMemData();
         cloneTiming() = CloneTiming{};
         cloneTiming().replyWait = 0;

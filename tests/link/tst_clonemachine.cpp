@@ -1,6 +1,5 @@
 // The clone step machine driven directly: packets out, replies in, next step, progress and log.
 
-#include "image/defaults.h"
 #include "image/state.h"
 #include "link/clonemachine.h"
 #include "tests/support/scriptedprompts.h"
@@ -111,7 +110,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        InitMemData();
+        st().profile->initMemData();
         prompts = std::make_unique<ScriptedPrompts>();
     }
     void cleanup() { prompts.reset(); }

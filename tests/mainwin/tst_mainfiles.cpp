@@ -3,7 +3,6 @@
 
 #include "image/channeledit.h"
 #include "image/datafile.h"
-#include "image/defaults.h"
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"

@@ -1,7 +1,6 @@
 // Reading and writing a radio through the window, against the fake radio on a pseudo-terminal.
 
 #include "image/channels.h"
-#include "image/defaults.h"
 #include "image/state.h"
 #include "link/clonelink.h"
 #include "link/frmclone.h"

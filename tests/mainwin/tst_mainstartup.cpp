@@ -1,6 +1,5 @@
 // The main window after start-up, the stored language it starts in, and its layout.
 
-#include "image/defaults.h"
 #include "image/filecommands.h"
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
@@ -53,7 +52,7 @@ private slots:
 
         // The image is a new image, as InitMemData makes it.
         const MemImage loaded = s.MemData;
-        InitMemData();
+        st().profile->initMemData();
         QVERIFY(st().MemData == loaded);
         QCOMPARE(mainHost(), static_cast<MainHost*>(&w));
     }

@@ -1,6 +1,5 @@
 // The string table holds every text the program asks for, in both languages.
 
-#include "image/defaults.h"
 #include "image/state.h"
 #include "mainwin/frmmain.h"
 #include "platform/strings.h"

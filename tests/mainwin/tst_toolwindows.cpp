@@ -1,6 +1,5 @@
 // The memory map, the column chooser and the about box.
 
-#include "image/defaults.h"
 #include "image/state.h"
 #include "mainwin/flexgrid.h"
 #include "mainwin/frmabout.h"
@@ -27,7 +26,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        InitMemData();
+        st().profile->initMemData();
     }
 
     void memoryMapShowsImage()

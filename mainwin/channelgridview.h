@@ -3,7 +3,7 @@
 // editors see it (ChannelCells).
 
 #include "image/channeledit.h"
-#include "mainwin/flexgrid.h"
+#include "platform/flexgrid.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "mainwin/channelpanel.h"
 
 #include "image/areas.h"
-#include "mainwin/updown.h"
+#include "platform/updown.h"
 
 #include <QComboBox>
 #include <QGridLayout>

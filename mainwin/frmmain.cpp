@@ -8,13 +8,13 @@
 #include "image/tones.h"
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
-#include "mainwin/editboxhook.h"
 #include "mainwin/languagesetting.h"
 #include "mainwin/toolbaricons.h"
-#include "mainwin/twips.h"
+#include "platform/editboxhook.h"
 #include "platform/help.h"
 #include "platform/numtext.h"
 #include "platform/prompts.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

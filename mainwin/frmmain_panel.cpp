@@ -10,13 +10,12 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
-#include "mainwin/updown.h"
 #include "platform/editkit.h"
 #include "platform/numtext.h"
+#include "platform/updown.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,38 +23,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QValidator>
 
 namespace {
 
 constexpr int FreqLength = 9;
 constexpr int NameLength = 7;
-
-// Runs `handler` when `target` takes the focus from another control of the window. Coming back
-// from a menu or another window is no new start of an edit: what was typed before stays pending.
-class FocusInHook : public QObject {
-public:
-    FocusInHook(QWidget* target, std::function<void(Qt::FocusReason)> handler)
-        : QObject(target), handler_(std::move(handler))
-    {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn) {
-            const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                handler_(reason);
-        }
-        return false;
-    }
-
-private:
-    std::function<void(Qt::FocusReason)> handler_;
-};
 
 // Hands the key presses of `target` to `handler`; a true result drops the key.
 class KeyPressHook : public QObject {
@@ -92,23 +65,6 @@ public:
     }
 };
 
-// Enter moves on as Tab does.
-bool sendTab(QWidget* from)
-{
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(from, &tab);
-    return true;
-}
-
-// Selects all of a box's text; after a mouse click the click itself would undo it, so then
-// once the click is through.
-void selectAllOf(QLineEdit* box, Qt::FocusReason reason)
-{
-    box->selectAll();
-    if (reason == Qt::MouseFocusReason)
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
-}
-
 // The current row, when it is a row of the channel area; 0 otherwise.
 int panelRow()
 {
@@ -139,8 +95,8 @@ void frmMain::wirePanel()
 
     // The selector.
     p->Text1->setValidator(new SelectorValidator(p->Text1));
-    new FocusInHook(p->Text1, [this](Qt::FocusReason reason) {
-        selectAllOf(PicGUI->Text1, reason);
+    platform::onFocusIn(p->Text1, [this](Qt::FocusReason reason) {
+        platform::selectAllOf(PicGUI->Text1, reason);
         Text1_GotFocus();
     });
     new KeyPressHook(p->Text1, [this](const QKeyEvent* e) { return Text1_KeyPress(e); });
@@ -170,8 +126,8 @@ void frmMain::wirePanel()
     for (const Box& b : boxes) {
         QLineEdit* box = b.box;
         platform::filterLineEdit(box, b.accept, b.upperCase, b.length);
-        new FocusInHook(box, [this, box](Qt::FocusReason reason) {
-            selectAllOf(box, reason);
+        platform::onFocusIn(box, [this, box](Qt::FocusReason reason) {
+            platform::selectAllOf(box, reason);
             panelBox_GotFocus(box);
         });
         const QString tag = QString::fromLatin1(b.tag);
@@ -181,7 +137,7 @@ void frmMain::wirePanel()
         const auto lostFocus = b.lostFocus;
         platform::handleEditKeys(box, {[this, box, lostFocus] {
                                            (this->*lostFocus)();
-                                           return sendTab(box);
+                                           return platform::sendTab(box);
                                        },
                                        [this, box] {
                                            box->setText(OldText);
@@ -202,12 +158,12 @@ void frmMain::wirePanel()
     };
     for (const auto& [list, col] : lists) {
         connect(list, &QComboBox::activated, this, [this, list = list, col = col] { panelList_Click(list, col); });
-        platform::handleEditKeys(list, {[list = list] { return sendTab(list); }, {}, {}, {}});
+        platform::handleEditKeys(list, {[list = list] { return platform::sendTab(list); }, {}, {}, {}});
     }
     for (int i = 0; i < 3; ++i) {
         QComboBox* list = p->CboSignalGUI[std::size_t(i)];
         connect(list, &QComboBox::activated, this, [this, i] { CboSignalGUI_Click(i); });
-        platform::handleEditKeys(list, {[list] { return sendTab(list); }, {}, {}, {}});
+        platform::handleEditKeys(list, {[list] { return platform::sendTab(list); }, {}, {}, {}});
     }
 
     connect(p->CmdClearGUI, &QPushButton::clicked, this, [this] { CmdClearGUI_Click(); });
@@ -406,7 +362,7 @@ bool frmMain::Text1_KeyPress(const QKeyEvent* e)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         Text1_LostFocus();
-        return sendTab(t);
+        return platform::sendTab(t);
     default:
         break;
     }

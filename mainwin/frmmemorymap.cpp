@@ -1,8 +1,8 @@
 #include "mainwin/frmmemorymap.h"
 
 #include "image/state.h"
-#include "mainwin/flexgrid.h"
 #include "platform/editkit.h"
+#include "platform/flexgrid.h"
 #include "platform/windowicon.h"
 
 #include <QHBoxLayout>

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace platform {
 
@@ -259,6 +262,41 @@ private:
     bool busy_ = false;
 };
 
+class FocusInHook : public QObject {
+public:
+    FocusInHook(QWidget* target, std::function<void(Qt::FocusReason)> handler)
+        : QObject(target), handler_(std::move(handler))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                handler_(reason);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(Qt::FocusReason)> handler_;
+};
+
+class EscapeKeeper : public QObject {
+public:
+    explicit EscapeKeeper(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const QKeyEvent* k = e->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(e) : nullptr;
+        return k && k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier;
+    }
+};
+
 }  // namespace
 
 QObject* handleEditKeys(QWidget* target, EditKeyHandlers handlers)
@@ -274,6 +312,44 @@ QObject* ctrlKeysToWindow(QWidget* target, const QString& keepLetters)
 QObject* commitOnFocusLoss(QWidget* target, std::function<void()> commit)
 {
     return new FocusCommit(target, std::move(commit));
+}
+
+QObject* onFocusIn(QWidget* target, std::function<void(Qt::FocusReason)> handler)
+{
+    return new FocusInHook(target, std::move(handler));
+}
+
+void selectAllOf(QLineEdit* box, Qt::FocusReason reason)
+{
+    box->selectAll();
+    if (reason == Qt::MouseFocusReason)
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+}
+
+bool sendTab(QWidget* from)
+{
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(from, &tab);
+    return true;
+}
+
+void enterPressesButton(QAbstractButton* button)
+{
+    if (auto* push = qobject_cast<QPushButton*>(button)) {
+        push->setAutoDefault(false);
+        push->setDefault(false);
+    }
+    handleEditKeys(button, {[button] {
+                                if (button->isEnabled())
+                                    button->click();
+                                return true;
+                            },
+                            {}, {}, {}});
+}
+
+void keepOpenOnEscape(QDialog* dialog)
+{
+    new EscapeKeeper(dialog);
 }
 
 void placeOverCell(QWidget* editor, QTableWidget* table, int row, int col, double widthFactor, bool keepHeight)

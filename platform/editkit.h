@@ -6,9 +6,12 @@
 
 #include <QObject>
 #include <QValidator>
+#include <qnamespace.h>
 #include <functional>
 
+class QAbstractButton;
 class QComboBox;
+class QDialog;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -75,6 +78,27 @@ QObject* ctrlKeysToWindow(QWidget* target, const QString& keepLetters);
 // Runs `commit` when `target` loses the focus for real: not when a popup, a menu or another
 // window takes it for a moment. Re-entry (a commit that moves the focus itself) is ignored.
 QObject* commitOnFocusLoss(QWidget* target, std::function<void()> commit);
+
+// Runs `handler` when `target` takes the focus from another control of the window. Coming back
+// from a popup, a menu or another window is no new start of an edit: what was typed stays.
+QObject* onFocusIn(QWidget* target, std::function<void(Qt::FocusReason)> handler);
+
+// Selects all of a box's text; after a mouse click the click itself would undo it, so then
+// once more when the click is through.
+void selectAllOf(QLineEdit* box, Qt::FocusReason reason);
+
+// Sends a Tab keystroke to `from`, so the focus moves on as the user's Tab would. Returns true,
+// for key handlers that consume the key they replace.
+bool sendTab(QWidget* from);
+
+// Buttons of a window whose controls give Enter a meaning of their own: no Enter meant for
+// another control presses them (no auto-default), and Enter on a focused button presses it, as
+// Space does, so an Enter chain that ends on a button goes on with the next Enter.
+void enterPressesButton(QAbstractButton* button);
+
+// Esc closes nothing: a dialog rejects on Esc and would drop every unsaved edit. Only the
+// window's own buttons and its close box end it.
+void keepOpenOnEscape(QDialog* dialog);
 
 // Lays `editor` over cell (row, col) of `table`, in the editor's parent's coordinates.
 // widthFactor scales the cell width; keepHeight keeps the editor's own height.

@@ -4,8 +4,8 @@
 
 #include "image/channels.h"
 #include "image/state.h"
-#include "mainwin/flexgrid.h"
 #include "mainwin/frmmain.h"
+#include "platform/flexgrid.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -6,8 +6,8 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
-#include "mainwin/twips.h"
 #include "platform/help.h"
+#include "platform/twips.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/testmain.h"
 

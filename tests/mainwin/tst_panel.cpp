@@ -8,7 +8,7 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
-#include "mainwin/updown.h"
+#include "platform/updown.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"

@@ -1,10 +1,10 @@
 // The memory map, the column chooser and the about box.
 
 #include "image/state.h"
-#include "mainwin/flexgrid.h"
 #include "mainwin/frmabout.h"
 #include "mainwin/frmmemorymap.h"
 #include "mainwin/frmselcolumns.h"
+#include "platform/flexgrid.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>

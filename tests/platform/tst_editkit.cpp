@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -217,6 +219,44 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("1"));
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // kept for the editor
         QCOMPARE(edit->text(), QStringLiteral("1446.00000"));
+    }
+
+    // A dialog whose controls own Enter: a list's Enter presses no default button, Enter on a
+    // focused button presses it, and Esc closes nothing.
+    void dialogKeys()
+    {
+        QDialog d;
+        auto* list = new QComboBox(&d);
+        list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        auto* save = new QPushButton(QStringLiteral("&Save"), &d);
+        auto* close = new QPushButton(QStringLiteral("&Close"), &d);
+        auto* layout = new QVBoxLayout(&d);
+        for (QWidget* c : {static_cast<QWidget*>(list), static_cast<QWidget*>(save), static_cast<QWidget*>(close)})
+            layout->addWidget(c);
+        int saves = 0;
+        connect(save, &QPushButton::clicked, [&] { ++saves; });
+        connect(close, &QPushButton::clicked, &d, &QDialog::reject);
+        enterPressesButton(save);
+        enterPressesButton(close);
+        keepOpenOnEscape(&d);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(saves, 0);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Return);
+        QTest::keyClick(save, Qt::Key_Enter);
+        QCOMPARE(saves, 2);
+        QVERIFY(d.isVisible());
+        save->setEnabled(false);
+        QTest::keyClick(&d, Qt::Key_Return);
+        QCOMPARE(saves, 2);
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
     }
 
     void focusLoss()

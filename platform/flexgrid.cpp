@@ -1,6 +1,6 @@
-#include "mainwin/flexgrid.h"
+#include "platform/flexgrid.h"
 
-#include "mainwin/twips.h"
+#include "platform/twips.h"
 
 #include <QAbstractButton>
 #include <QEvent>

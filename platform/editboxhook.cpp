@@ -1,4 +1,4 @@
-#include "mainwin/editboxhook.h"
+#include "platform/editboxhook.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "mainwin/updown.h"
+#include "platform/updown.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

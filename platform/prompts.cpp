@@ -1,5 +1,6 @@
 #include "platform/prompts.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -10,6 +11,14 @@ namespace platform {
 namespace {
 
 QPointer<QWidget> promptParent;
+
+// A box raised from a modal tool window sits over that window; otherwise over the main window.
+QWidget* owner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return promptParent;
+}
 
 QList<QMessageBox::StandardButton> buttonList(Buttons b)
 {
@@ -50,7 +59,7 @@ class DialogPrompts final : public Prompts {
 public:
     Answer message(const MessageBox& box) override
     {
-        QMessageBox mb(qtIcon(box.icon), box.title, box.text, QMessageBox::NoButton, promptParent);
+        QMessageBox mb(qtIcon(box.icon), box.title, box.text, QMessageBox::NoButton, owner());
         const auto list = buttonList(box.buttons);
         for (auto b : list)
             mb.addButton(b);
@@ -68,7 +77,7 @@ public:
 
     std::optional<QString> file(const FileDialog& d) override
     {
-        QFileDialog dlg(promptParent);
+        QFileDialog dlg(owner());
         dlg.setNameFilter(qtFilter(d.filter));
         dlg.setAcceptMode(d.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(d.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -85,7 +94,7 @@ public:
                                  const QString& value) override
     {
         bool ok = false;
-        const QString text = QInputDialog::getText(promptParent, title, prompt, QLineEdit::Normal,
+        const QString text = QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal,
                                                    value, &ok);
         if (!ok)
             return std::nullopt;
@@ -111,6 +120,11 @@ void setPrompts(Prompts* p)
 void setPromptParent(QWidget* parent)
 {
     promptParent = parent;
+}
+
+QWidget* promptOwner()
+{
+    return owner();
 }
 
 Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,

@@ -44,6 +44,8 @@ public:
 Prompts& prompts();
 void setPrompts(Prompts* p);  // nullptr restores the real dialogs
 void setPromptParent(QWidget* parent);
+// The window a prompt shown now sits over: the modal window open, else the prompt parent.
+QWidget* promptOwner();
 
 Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
               int defaultButton = 0);

@@ -1,6 +1,7 @@
 // The editing kit: filters that hold for pasted text too, keys, focus commits, combo selection.
 
 #include "platform/editkit.h"
+#include "platform/prompts.h"
 #include "tests/support/testmain.h"
 
 #include <QAction>
@@ -257,6 +258,24 @@ private slots:
         close->setFocus();
         QTest::keyClick(close, Qt::Key_Return);
         QVERIFY(!d.isVisible());
+    }
+
+    // A message raised from a modal tool window sits over that window, else over the main one.
+    void promptOwnerIsTheModalWindow()
+    {
+        QWidget main;
+        setPromptParent(&main);
+        QCOMPARE(promptOwner(), &main);
+        QDialog tool(&main);
+        QWidget* owner = nullptr;
+        QTimer::singleShot(0, &tool, [&] {
+            owner = promptOwner();
+            tool.reject();
+        });
+        tool.exec();
+        QCOMPARE(owner, &tool);
+        QCOMPARE(promptOwner(), &main);
+        setPromptParent(nullptr);
     }
 
     void focusLoss()

@@ -9,6 +9,7 @@
 #include "platform/help.h"
 #include "platform/twips.h"
 #include "tests/mainwin/mainfixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -37,20 +37,6 @@ void mouseOnWindow(QWidget& w, QWidget* child, QEvent::Type type, Qt::MouseButto
         QTest::mousePress(w.windowHandle(), button, mods, at);
     else
         QTest::mouseRelease(w.windowHandle(), button, mods, at);
-}
-
-// Closes the next modal window as soon as it is open, and tells its class.
-void closeNextModal(QString& opened)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &opened] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            opened = QString::fromLatin1(modal->metaObject()->className());
-            modal->close();
-            poll->deleteLater();
-        }
-    });
-    poll->start(10);
 }
 
 }  // namespace
@@ -315,7 +301,7 @@ private slots:
         frmMain w;
         QVERIFY(showActive(w));
         QString opened;
-        closeNextModal(opened);
+        testsupport::closeNextModal(opened);
         if (command == QLatin1String("About"))
             w.mnuHelp_About->trigger();
         else if (command == QLatin1String("Columns"))
@@ -337,7 +323,7 @@ private slots:
         w.ChannelGrid->setColumnWidth(5 - 1, 300);
         st().ColVisible[2] = st().ColVisibleB[2] = false;
         QString opened;
-        closeNextModal(opened);
+        testsupport::closeNextModal(opened);
         w.mnuView_Columns->trigger();
         QCOMPARE(w.ChannelGrid->colWidth(2), 0);
         QCOMPARE(w.ChannelGridB->colWidth(2), 0);

@@ -1,0 +1,3 @@
+#include "features/featurehost.h"
+
+FeatureHost::~FeatureHost() = default;

@@ -3,12 +3,15 @@
 #include "image/state.h"
 #include "mainwin/frmmain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 #include <cstdio>
 
@@ -18,6 +21,9 @@ namespace {
 // start-up benchmark; not part of the program.
 //   --open <file.dat>   opens the file before the window shows
 //   --menu <name>       opens that menu of the menu bar once the window shows
+//   --entry <name>      runs that menu entry once the window shows; the picture is then of the
+//                       modal window it opens
+//   --page <key>        clicks the tree node of that key in the modal window first
 //   --shot <file.png>   saves a picture of the window once shown, then ends
 //   --report-shown      prints "shown rss_kb=N" once shown, then ends
 class TestHooks : public QObject {
@@ -33,6 +39,8 @@ public:
             FileCommands(w_).openPath(open);
         shot_ = args_.value(QStringLiteral("shot"));
         menu_ = args_.value(QStringLiteral("menu"));
+        entry_ = args_.value(QStringLiteral("entry"));
+        page_ = args_.value(QStringLiteral("page"));
         report_ = args_.isSet(QStringLiteral("report-shown"));
     }
 
@@ -78,17 +86,69 @@ private:
                 w_.menuBar()->setActiveAction(m->menuAction());
             }
         }
-        QTimer::singleShot(600, this, [this] { save(); });
+        if (!entry_.isEmpty()) {
+            runEntry();
+            return;
+        }
+        QTimer::singleShot(600, this, [this] { save(&w_, !menu_.isEmpty()); });
     }
 
-    void save()
+    // The entry's window is modal: its exec() runs until the picture is taken.
+    void runEntry()
+    {
+        auto* action = w_.findChild<QAction*>(entry_);
+        if (!action) {
+            std::fprintf(stderr, "no menu entry %s\n", qPrintable(entry_));
+            QCoreApplication::exit(1);
+            return;
+        }
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, poll] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->windowHandle() || !modal->windowHandle()->isExposed())
+                return;
+            poll->stop();
+            if (!page_.isEmpty() && !clickPage(modal)) {
+                std::fprintf(stderr, "no page %s\n", qPrintable(page_));
+                QCoreApplication::exit(1);
+                return;
+            }
+            QTimer::singleShot(600, this, [this, modal] { save(modal, true); });
+        });
+        poll->start(20);
+        QTimer::singleShot(0, action, &QAction::trigger);
+    }
+
+    // Clicks the tree node whose key (data of role Qt::UserRole) is page_, as the user would.
+    bool clickPage(QWidget* window)
+    {
+        for (auto* tree : window->findChildren<QTreeWidget*>()) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                if ((*it)->data(0, Qt::UserRole).toString() != page_)
+                    continue;
+                tree->scrollToItem(*it);
+                const QPoint at = tree->visualItemRect(*it).center();
+                for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent e(type, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier);
+                    QCoreApplication::sendEvent(tree->viewport(), &e);
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // With the window frame (title and border) where the screen can be read, as the user sees it.
+    void save(QWidget* window, bool withFrame)
     {
         QPixmap pm;
-        QScreen* screen = w_.screen();
-        if (!menu_.isEmpty() && screen && QGuiApplication::platformName() == QLatin1String("xcb"))
-            pm = screen->grabWindow(0).copy(w_.frameGeometry());
+        QScreen* screen = window->screen();
+        if (withFrame && screen && QGuiApplication::platformName() == QLatin1String("xcb"))
+            pm = screen->grabWindow(0).copy(window->frameGeometry());
         else
-            pm = w_.grab();
+            pm = window->grab();
         const bool ok = pm.save(shot_);
         QCoreApplication::exit(ok ? 0 : 1);
     }
@@ -97,6 +157,8 @@ private:
     const QCommandLineParser& args_;
     QString shot_;
     QString menu_;
+    QString entry_;
+    QString page_;
     bool report_ = false;
     bool done_ = false;
 };
@@ -113,6 +175,8 @@ int main(int argc, char** argv)
     QCommandLineParser args;
     args.addOptions({{QStringLiteral("open"), QStringLiteral("Data file to open."), QStringLiteral("file")},
                      {QStringLiteral("menu"), QStringLiteral("Menu to open."), QStringLiteral("name")},
+                     {QStringLiteral("entry"), QStringLiteral("Menu entry to run."), QStringLiteral("name")},
+                     {QStringLiteral("page"), QStringLiteral("Tree page to click."), QStringLiteral("key")},
                      {QStringLiteral("shot"), QStringLiteral("Picture to save."), QStringLiteral("file")},
                      {QStringLiteral("report-shown"), QStringLiteral("Print the resident memory once shown.")}});
     args.process(app);

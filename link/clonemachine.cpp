@@ -196,7 +196,10 @@ CloneMachine::Verdict CloneMachine::reply(const QByteArray& bytes)
             if (byte(0) != 0x06)
                 return bad();
         } else {
-            storeBlock(CloneStep, blocks_[std::size_t(i)].rows, bytes);
+            const int rows = blocks_[std::size_t(i)].rows;
+            if (!echoesRequest(CloneStep, rows, bytes))
+                return bad();
+            storeBlock(CloneStep, rows, bytes);
         }
         advance();
         return Verdict::Next;
@@ -305,6 +308,15 @@ bool CloneMachine::checkIdent(const QByteArray& reply)
         return false;
     }
     return true;
+}
+
+// A block reply starts as the radio's write of that block: "W", the address and the length.
+// Anything else (stray bytes ahead of it, the reply of an earlier request) would shift the data.
+bool CloneMachine::echoesRequest(int16_t row, int rows, const QByteArray& reply) const
+{
+    const int addr = row * 16;
+    const char head[] = {'W', char(addr >> 8), char(addr & 0xFF), char(rows * 16)};
+    return reply.startsWith(QByteArrayView(head, sizeof head));
 }
 
 void CloneMachine::storeBlock(int16_t row, int rows, const QByteArray& reply)

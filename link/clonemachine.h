@@ -86,9 +86,11 @@ public:
     // The send timer: the packet of CloneStep. Sets ReplyLength; the end packet also sets
     // TransferDone and, where the plan says so, fills the progress bar.
     QByteArray send();
+    // Whatever is still in the input belongs to an earlier packet: a late or repeated reply, or
+    // line noise. Only a plan may leave it before the handshake.
     bool clearsInputBeforeSend() const
     {
-        return CloneStep == StepHandshake && job_.clearInputBeforeHandshake;
+        return CloneStep != StepHandshake || job_.clearInputBeforeHandshake;
     }
     // The receive event only counts while a reply is awaited and no error is pending.
     bool expectsReply() const { return ReplyLength > 0 && !TransferError; }
@@ -131,6 +133,7 @@ private:
     Verdict bad();
     bool checkModel(char mode);
     bool checkIdent(const QByteArray& reply);
+    bool echoesRequest(int16_t row, int rows, const QByteArray& reply) const;
     void storeBlock(int16_t row, int rows, const QByteArray& reply);
     void advance();
     void setCaption(const QString& caption);

@@ -30,7 +30,7 @@ QByteArray radioReply(const QByteArray& packet, const QByteArray& memory, char m
     case 0x06: return QByteArray("\x06");
     case 'R': {
         const int a = uint8_t(packet[1]) * 256 + uint8_t(packet[2]);
-        return packet.left(4) + memory.mid(a, uint8_t(packet[3]));
+        return 'W' + packet.mid(1, 3) + memory.mid(a, uint8_t(packet[3]));
     }
     case 'W': return QByteArray("\x06");
     default: return {};
@@ -309,6 +309,72 @@ private slots:
         QVERIFY(!m.expectsReply());
         m.send();
         QVERIFY(m.expectsReply());
+    }
+
+    // A block reply must begin as the radio's write of the block asked for; anything else would
+    // put its data in the wrong place. The image stays as it was and the block is asked again.
+    void readReplyHead_data()
+    {
+        QTest::addColumn<bool>("factory");  // the factory read of row 238 (one row), else the clone read of row 4
+        QTest::addColumn<QString>("head");  // hex, ahead of the data
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("echo") << false << "57 00 40 40" << true;
+        QTest::newRow("stray byte ahead") << false << "13 57 00 40" << false;
+        QTest::newRow("reply of the block before") << false << "57 00 00 40" << false;
+        QTest::newRow("other length") << false << "57 00 40 30" << false;
+        QTest::newRow("request echoed as is") << false << "52 00 40 40" << false;
+        QTest::newRow("factory echo") << true << "57 0E E0 10" << true;
+        QTest::newRow("factory stray bytes") << true << "55 AA 57 0E" << false;
+    }
+    void readReplyHead()
+    {
+        QFETCH(bool, factory);
+        QFETCH(QString, head);
+        QFETCH(bool, taken);
+        const LinkProfile& l = quarnelProfile().link;
+        CloneMachine m(factory ? factoryJob(l, 2) : cloneJob(l, 0));
+        m.start();
+        const QByteArray mem = pattern(0x4000);
+        const int row = factory ? 238 : 4;
+        while (m.CloneStep != row) {
+            const QByteArray p = m.send();
+            QCOMPARE(m.reply(radioReply(p, mem)), Verdict::Next);
+        }
+        const QByteArray before = st().MemData.toByteArray();
+        const QByteArray request = m.send();
+        QVERIFY(m.clearsInputBeforeSend());
+        const QByteArray reply = QByteArray::fromHex(head.toLatin1()) + QByteArray(m.ReplyLength - 4, char(0x5A));
+        QCOMPARE(m.reply(reply), taken ? Verdict::Next : Verdict::Bad);
+        if (taken) {
+            QCOMPARE(st().MemData.toByteArray().mid(row * 16, uint8_t(request[3])),
+                     QByteArray(uint8_t(request[3]), char(0x5A)));
+            return;
+        }
+        QCOMPARE(st().MemData.toByteArray(), before);
+        QCOMPARE(m.end(), EndAction::Resend);
+        QCOMPARE(m.send(), request);
+    }
+
+    // The input is emptied before every packet, so nothing an earlier packet brought is taken
+    // for the reply of the next; a plan may leave it alone before the handshake only.
+    void inputEmptiedBeforeEachPacket()
+    {
+        for (bool beforeHandshake : {true, false}) {
+            LinkProfile l = quarnelProfile().link;
+            l.clearInputBeforeHandshake = beforeHandshake;
+            CloneMachine m(cloneJob(l, 0));
+            m.start();
+            const QByteArray mem = pattern(0x4000);
+            QCOMPARE(m.clearsInputBeforeSend(), beforeHandshake);
+            for (int guard = 0; guard < 300; ++guard) {
+                const QByteArray p = m.send();
+                if (m.CloneStep == StepEnd)
+                    break;
+                m.reply(radioReply(p, mem));
+                QVERIFY(m.clearsInputBeforeSend());
+            }
+            QVERIFY(m.succeeded());
+        }
     }
 
     void factorySteps_data()

@@ -511,6 +511,61 @@ private slots:
         QCOMPARE(int(f.host.status.count(QStringLiteral("ERROR:Timeout"))), 1);
     }
 
+    // A reply that is lost, comes late, comes twice or has stray bytes ahead of it, at the first,
+    // a middle and the last block: the block is asked again where needed, and the transfer
+    // completes with every byte where it belongs.
+    void faultyBlockReplies_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("block");  // 1-based
+        for (bool write : {false, true}) {
+            const int last = write ? 188 : 192;
+            for (const char* fault : {"ignore", "late", "repeat", "garbage"}) {
+                for (int block : {1, last / 2, last}) {
+                    QTest::addRow("%s, %s, block %d", write ? "write" : "read", fault, block)
+                        << write << QString::fromLatin1(fault) << block;
+                }
+            }
+        }
+    }
+    void faultyBlockReplies()
+    {
+        QFETCH(bool, write);
+        QFETCH(QString, fault);
+        QFETCH(int, block);
+        FakeRadioOptions o;
+        const int packet = 3 + block;  // after the handshake, the ident and the acknowledge
+        (fault == "ignore" ? o.ignorePacket : fault == "late" ? o.latePacket
+         : fault == "repeat" ? o.repeatPacket : o.garbagePacket) = packet;
+        o.lateMs = 300;
+        LinkFixture f(o);
+        cloneTiming().replyTimeout = 200;  // the radio is quick; the late reply comes after it
+        cloneTiming().endTimeout = 30;
+        f.radio->memory() = patternMemory(16384, 11);
+        fillImage([](int a) { return uint8_t((a * 3 + 7) & 0xFF); });
+        f.radio->options().ident = imageBytes(0x0D00, 16);
+        const QByteArray image = st().MemData.toByteArray();
+        QByteArray expected = f.radio->memory();
+        if (write) {
+            for (const auto& [row, len] : writeBlocks())
+                expected.replace(row * 16, len, image.mid(row * 16, len));
+        } else {
+            expected = f.radio->memory().left(0x3000) + image.mid(0x3000);
+        }
+
+        write ? mnuTransfer_Write_Click() : mnuTransfer_Read_Click();
+        WAIT_FOR_END(f.host);
+
+        QCOMPARE(f.host.comStatus, QStringLiteral("Complete."));
+        QCOMPARE(f.prompts.messages.size(), 1);  // the confirmation only
+        QCOMPARE(write ? f.radio->memory() : st().MemData.toByteArray(), expected);
+        // A reply lost, late or spoilt costs the block one resend.
+        const int sent = countOf(packetHex(*f.radio), packetHex(*f.radio).value(packet - 1));
+        if (fault != "repeat")
+            QCOMPARE(sent, 2);
+    }
+
     // Debug mode: the window shows the packet log and stays open, the main window disabled,
     // until it is closed, by any way of closing it.
     void debugModeKeepsWindowOpen_data()

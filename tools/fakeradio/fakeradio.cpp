@@ -216,6 +216,12 @@ void FakeRadio::answer(const QByteArray& request)
         reply[0] = char(~uint8_t(reply[0]));
     if (packetNo_ == options_.garbagePacket)
         reply.prepend(QByteArray::fromHex("55AA00FF13"));
+    if (packetNo_ == options_.repeatPacket)
+        reply += reply;
+    if (packetNo_ == options_.latePacket) {
+        QTimer::singleShot(options_.lateMs, Qt::PreciseTimer, this, [this, reply, isBlock] { writeOut(reply, isBlock); });
+        return;
+    }
     if (!options_.paced) {
         writeOut(reply, isBlock);
         return;

@@ -19,10 +19,14 @@ struct FakeRadioOptions {
     int identAddr = 0x0D00;
     int memorySize = 16384;
 
-    // Faults; packets and blocks count from 1, every request the radio recognises is a packet.
+    // Faults; packets and blocks count from 1, every request the radio recognises is a packet:
+    // the handshake is packet 1.
     int ignorePacket = 0;       // this packet gets no answer
     int corruptPacket = 0;      // the first byte of this packet's reply is inverted
     int garbagePacket = 0;      // stray bytes go out ahead of this packet's reply
+    int repeatPacket = 0;       // this packet's reply goes out twice
+    int latePacket = 0;         // this packet's reply goes out lateMs after the request
+    int lateMs = 700;           // later than the program waits for a reply
     int stopAfterBlocks = -1;   // silent once this many blocks were answered
     int closeAfterBlocks = -1;  // the device vanishes once this many blocks were answered
 

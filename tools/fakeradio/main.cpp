@@ -37,7 +37,8 @@ int main(int argc, char** argv)
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
         "Answers as a radio on a pseudo-terminal. Point a COM number at the printed path "
-        "(Ports/COMn in the program's settings) or at the --link path."));
+        "(Ports/COMn in the program's settings) or at the --link path. Packets count from 1: "
+        "the handshake is packet 1, the first data block packet 4."));
     p.addHelpOption();
     p.addOptions({
         {QStringLiteral("load"), QStringLiteral("Start with the memory held in a .dat file."), QStringLiteral("file")},
@@ -50,6 +51,9 @@ int main(int argc, char** argv)
         {QStringLiteral("ignore"), QStringLiteral("Do not answer packet N."), QStringLiteral("N")},
         {QStringLiteral("corrupt"), QStringLiteral("Invert the first reply byte of packet N."), QStringLiteral("N")},
         {QStringLiteral("garbage"), QStringLiteral("Send stray bytes ahead of the reply to packet N."), QStringLiteral("N")},
+        {QStringLiteral("repeat"), QStringLiteral("Send the reply to packet N twice."), QStringLiteral("N")},
+        {QStringLiteral("late"), QStringLiteral("Answer packet N late (see --late-ms)."), QStringLiteral("N")},
+        {QStringLiteral("late-ms"), QStringLiteral("How late --late answers (default 700 ms, after the program gave up waiting)."), QStringLiteral("ms")},
         {QStringLiteral("stop-after"), QStringLiteral("Stop answering after N blocks."), QStringLiteral("N")},
         {QStringLiteral("close-after"), QStringLiteral("Close the device after N blocks."), QStringLiteral("N")},
         {QStringLiteral("pace"), QStringLiteral("Delay each reply by its 9600-baud wire time.")},
@@ -68,6 +72,9 @@ int main(int argc, char** argv)
     o.ignorePacket = intOption(p, QStringLiteral("ignore"), 0);
     o.corruptPacket = intOption(p, QStringLiteral("corrupt"), 0);
     o.garbagePacket = intOption(p, QStringLiteral("garbage"), 0);
+    o.repeatPacket = intOption(p, QStringLiteral("repeat"), 0);
+    o.latePacket = intOption(p, QStringLiteral("late"), 0);
+    o.lateMs = intOption(p, QStringLiteral("late-ms"), o.lateMs);
     o.stopAfterBlocks = intOption(p, QStringLiteral("stop-after"), -1);
     o.closeAfterBlocks = intOption(p, QStringLiteral("close-after"), -1);
     o.paced = p.isSet(QStringLiteral("pace"));

@@ -6,10 +6,10 @@
 
 namespace bcd {
 
-uint32_t value(const uint8_t* p)
+uint32_t value(const uint8_t* p, int digits)
 {
     uint32_t v = 0;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < digits; ++i) {
         const int nibble = (i % 2 == 0) ? p[i / 2] >> 4 : p[i / 2] & 0x0F;
         if (nibble > 9)
             break;
@@ -18,10 +18,9 @@ uint32_t value(const uint8_t* p)
     return v;
 }
 
-void store(uint8_t* p, uint32_t value)
+void store(uint8_t* p, uint32_t value, int digits)
 {
-    value %= 100000000u;
-    for (int i = 3; i >= 0; --i) {
+    for (int i = digits / 2 - 1; i >= 0; --i) {
         const uint32_t lo = value % 10;
         value /= 10;
         const uint32_t hi = value % 10;

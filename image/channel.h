@@ -1,17 +1,20 @@
 #pragma once
 // Value codecs of the image: BCD frequencies and the 16-byte channel record.
 
+#include "image/field.h"
+
 #include <QString>
 #include <cstdint>
 
 // A frequency in units of 10 Hz: 8 packed BCD digits, most significant first.
 namespace bcd {
 
-// The value of the leading decimal digits; a nibble above 9 ends the number, so all FF,
-// all 00 and any code that starts with a nibble above 9 read as 0 (no frequency).
-uint32_t value(const uint8_t* p);
-// Packs value (0 .. 99,999,999) as 8 zero-padded digits.
-void store(uint8_t* p, uint32_t value);
+// The value of the leading decimal digits of `digits` nibbles; a nibble above 9 ends the
+// number, so all FF, all 00 and any code that starts with a nibble above 9 read as 0 (no
+// frequency).
+uint32_t value(const uint8_t* p, int digits = 8);
+// Packs value as `digits` (even) zero-padded digits; higher digits are dropped.
+void store(uint8_t* p, uint32_t value, int digits = 8);
 
 // "146.52000": value / 100,000 with five decimals.
 QString freqText(uint32_t value);
@@ -44,29 +47,29 @@ public:
     void setDecodeTone(ToneCode t) { p_[9] = t.high, p_[8] = t.low; }
     void setEncodeTone(ToneCode t) { p_[11] = t.high, p_[10] = t.low; }
 
-    int option() const { return bits(12, 0, 2); }       // 0 off, 1 compander, 2 scrambler, 3 off
-    bool highPower() const { return bits(12, 2, 1); }
-    int pttId() const { return bits(12, 4, 2); }        // 0 off, 1 BOT, 2 EOT, 3 both
-    int busyLock() const { return bits(13, 0, 2); }     // 0 off, 1 carrier, 2 QT/DQT, 3 off
-    bool vox() const { return bits(13, 2, 1); }
-    bool narrow() const { return bits(13, 3, 1); }
-    int signalType() const { return bits(13, 4, 4); }   // 0, 1 MSK, 2 DTMF, 4 2-tone, 8 5-tone
-    int scrambleGroup() const { return bits(14, 0, 3) + 1; }  // 1-8
-    int decodeGroup() const { return bits(14, 3, 3); }
-    bool scanAdd() const { return bits(14, 6, 1); }
-    bool autoReply() const { return bits(14, 7, 1); }
+    int option() const { return field::get(p_, {12, 0, 2}); }  // 0 off, 1 compander, 2 scrambler, 3 off
+    bool highPower() const { return field::get(p_, {12, 2, 1}); }
+    int pttId() const { return field::get(p_, {12, 4, 2}); }  // 0 off, 1 BOT, 2 EOT, 3 both
+    int busyLock() const { return field::get(p_, {13, 0, 2}); }  // 0 off, 1 carrier, 2 QT/DQT, 3 off
+    bool vox() const { return field::get(p_, {13, 2, 1}); }
+    bool narrow() const { return field::get(p_, {13, 3, 1}); }
+    int signalType() const { return field::get(p_, {13, 4, 4}); }  // 0, 1 MSK, 2 DTMF, 4 2-tone, 8 5-tone
+    int scrambleGroup() const { return field::get(p_, {14, 0, 3}) + 1; }  // 1-8
+    int decodeGroup() const { return field::get(p_, {14, 3, 3}); }
+    bool scanAdd() const { return field::get(p_, {14, 6, 1}); }
+    bool autoReply() const { return field::get(p_, {14, 7, 1}); }
 
-    void setOption(int v) { setBits(12, 0, 2, v); }
-    void setHighPower(bool v) { setBits(12, 2, 1, v); }
-    void setPttId(int v) { setBits(12, 4, 2, v); }
-    void setBusyLock(int v) { setBits(13, 0, 2, v); }
-    void setVox(bool v) { setBits(13, 2, 1, v); }
-    void setNarrow(bool v) { setBits(13, 3, 1, v); }
-    void setSignalType(int v) { setBits(13, 4, 4, v); }
-    void setScrambleGroup(int group) { setBits(14, 0, 3, group - 1); }
-    void setDecodeGroup(int v) { setBits(14, 3, 3, v); }
-    void setScanAdd(bool v) { setBits(14, 6, 1, v); }
-    void setAutoReply(bool v) { setBits(14, 7, 1, v); }
+    void setOption(int v) { field::set(p_, {12, 0, 2}, v); }
+    void setHighPower(bool v) { field::set(p_, {12, 2, 1}, v); }
+    void setPttId(int v) { field::set(p_, {12, 4, 2}, v); }
+    void setBusyLock(int v) { field::set(p_, {13, 0, 2}, v); }
+    void setVox(bool v) { field::set(p_, {13, 2, 1}, v); }
+    void setNarrow(bool v) { field::set(p_, {13, 3, 1}, v); }
+    void setSignalType(int v) { field::set(p_, {13, 4, 4}, v); }
+    void setScrambleGroup(int group) { field::set(p_, {14, 0, 3}, group - 1); }
+    void setDecodeGroup(int v) { field::set(p_, {14, 3, 3}, v); }
+    void setScanAdd(bool v) { field::set(p_, {14, 6, 1}, v); }
+    void setAutoReply(bool v) { field::set(p_, {14, 7, 1}, v); }
 
     // Every byte 0xFF: an empty channel.
     void clear();
@@ -76,12 +79,5 @@ public:
     void setNewChannelOptions();
 
 private:
-    int bits(int byte, int shift, int width) const { return (p_[byte] >> shift) & ((1 << width) - 1); }
-    void setBits(int byte, int shift, int width, int v)
-    {
-        const int mask = ((1 << width) - 1) << shift;
-        p_[byte] = uint8_t((p_[byte] & ~mask) | ((v << shift) & mask));
-    }
-
     uint8_t* p_;
 };

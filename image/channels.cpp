@@ -39,15 +39,7 @@ ChannelRecord channelRecord(int n)
 
 QString GetChannelName(int n)
 {
-    QString name;
-    const int base = channelNameAddr(n);
-    for (int i = 0; i < 7; ++i) {
-        uint8_t& b = mem().at(base + i);
-        if (b < 0x20 || b > 0x7A)
-            b = 0x20;
-        name += QChar(b);
-    }
-    return name;
+    return field::getPrintable(mem(), {channelNameAddr(n), 7, 0x20});
 }
 
 void SetChannelName(int n, const QString& text)

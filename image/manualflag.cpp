@@ -4,11 +4,10 @@
 
 bool manualFlag()
 {
-    return st().MemData.at(ManualFlagAddr) & ManualFlagBit;
+    return field::get(st().MemData, ManualFlag);
 }
 
 void setManualFlag(bool on)
 {
-    uint8_t& b = st().MemData.at(ManualFlagAddr);
-    b = on ? uint8_t(b | ManualFlagBit) : uint8_t(b & ~ManualFlagBit);
+    field::set(st().MemData, ManualFlag, on);
 }

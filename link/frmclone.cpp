@@ -139,6 +139,10 @@ void frmClone::decodeRead()
     st().profile->readFreqLimits();
     if (MainHost* h = mainHost())
         h->refreshChannels();
+    // Only an image that came whole from the radio counts as saved. After a read that failed
+    // or was cancelled, closing still asks about the edits made before it and the rows it brought.
+    if (link_.machine.succeeded())
+        BackupMemData();
 }
 
 void frmClone::Unload()

@@ -32,9 +32,8 @@ void mnuTransfer_Read_Click()
     if (!confirm(st().profile->link.texts.readConfirm))
         return;
     st().TransferDir = 0;
+    // The read itself takes the change snapshot once the whole image has come.
     frmClone::instance()->TransferDatas();
-    // Taken as the read starts, so the image read from the radio counts as changed.
-    BackupMemData();
     if (host)
         host->setCaption(BuildCaption());
 }

@@ -95,14 +95,14 @@ private slots:
         QCOMPARE(f.host.status, log);
         QCOMPARE(f.host.comStatus, QStringLiteral("Complete."));
 
-        // Confirmation, then the snapshot of the image before the read, and the caption.
+        // Confirmation; the image read whole counts as saved; the caption.
         QCOMPARE(f.prompts.messages.size(), 1);
         const auto& box = f.prompts.messages[0];
         QCOMPARE(box.text, QStringLiteral("Read data from radio\r\nDo you wish to continue?"));
         QCOMPARE(box.buttons, Buttons::OkCancel);
         QCOMPARE(box.icon, Icon::Question);
         QCOMPARE(box.title, QStringLiteral("Quarnel"));
-        QVERIFY(MemDataChanged());
+        QVERIFY(!MemDataChanged());
         QCOMPARE(f.host.caption, BuildCaption());
         QCOMPARE(f.host.calls, QStringList({"commit", "refresh"}));
         QCOMPARE(f.host.disabledTimes, 1);
@@ -430,6 +430,49 @@ private slots:
             QCOMPARE(after.value(0), hexOf("PROIDW6"));
             QCOMPARE(imageBytes(0, 0x3000), f.radio->memory().left(0x3000));
         }
+    }
+
+    // Edits made before a read stay unsaved unless the read brings the whole image: a read
+    // that fails, is cancelled or never starts leaves the snapshot alone, so closing still asks.
+    void readSnapshot_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("complete") << "complete" << false;
+        QTest::newRow("port does not open") << "no port" << true;
+        QTest::newRow("radio never answers, Cancel") << "silent" << true;
+        QTest::newRow("radio stops mid-read, Cancel") << "stops" << true;
+        QTest::newRow("radio stops mid-read, Retry, then complete") << "retry" << false;
+    }
+    void readSnapshot()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, changed);
+        LinkFixture f(how == "silent" ? stoppingAfter(0) : how == "stops" || how == "retry" ? stoppingAfter(20)
+                                                                                            : FakeRadioOptions{});
+        cloneTiming().replyTimeout = 100;
+        f.radio->memory() = patternMemory(16384, 6);
+        st().MemData.at(0x1000) = 0x14;  // an edit since the snapshot
+        QVERIFY(MemDataChanged());
+        if (how == "no port") {
+            platform::setComPortOverride(7, QStringLiteral("/nonexistent/ttyUSB9"));
+            st().ComPortNo = 7;
+        }
+        f.prompts.answers << Answer::Ok << (how == "retry" ? Answer::Retry : Answer::Cancel);
+        if (how == "retry") {
+            f.prompts.onMessage = [&](const platform::MessageBox& box) {
+                if (box.buttons == Buttons::RetryCancel)
+                    f.radio->resume();
+            };
+        }
+
+        mnuTransfer_Read_Click();
+        WAIT_FOR_END(f.host);
+
+        QCOMPARE(f.host.comStatus, changed ? (how == "no port" ? QString() : QStringLiteral("Error!"))
+                                           : QStringLiteral("Complete."));
+        QCOMPARE(MemDataChanged(), changed);
+        platform::setComPortOverride(7, QString());
     }
 
     void portDoesNotOpen_data()

@@ -83,7 +83,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.staPanel(QStringLiteral("ComStatus"))->text(), QStringLiteral("Complete."), 20000);
         QTRY_VERIFY(w.isEnabled());
         QVERIFY(!w.TxtStatus->toPlainText().isEmpty());
-        QVERIFY(MemDataChanged());
+        QVERIFY(!MemDataChanged());
         QVERIFY(!w.mnuSet_Manual->isChecked());
 
         ChannelGridView* shown = area == 0 ? w.ChannelGrid : w.ChannelGridB;

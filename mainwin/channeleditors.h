@@ -12,7 +12,7 @@ class QLineEdit;
 
 // The grid of an area and the editors laid over its cells: a text box for frequencies and
 // names, a tone list and a list for the option columns.
-struct AreaEditors {
+struct ChannelArea {
     int area = 0;
     ChannelGridView* grid = nullptr;
     QLineEdit* text = nullptr;

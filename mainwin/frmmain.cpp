@@ -589,6 +589,12 @@ void frmMain::ChannelGrid_EnterCell(int area, int row, int col)
     }
 }
 
+void frmMain::showArea(int area)
+{
+    if (SSTab1)
+        SSTab1->setCurrentIndex(area);
+}
+
 void frmMain::SSTab1_Click()
 {
     CommitPendingEdit();

@@ -6,6 +6,7 @@
 #include "image/channeledit.h"
 #include "image/filecommands.h"
 #include "link/mainhost.h"
+#include "mainwin/channeleditors.h"
 
 #include <QHash>
 #include <QDialog>
@@ -15,7 +16,6 @@
 
 class ChannelGridView;
 class ChannelPanel;
-struct AreaEditors;
 class EditBoxHook;
 class QActionGroup;
 class QComboBox;
@@ -118,8 +118,12 @@ public:
     // The status bar panel of this key: "Date", "Time" or "ComStatus".
     QLabel* staPanel(const QString& key) const;
 
+    // Channel area `area` (0 A, 1 B): its grid and the in-cell editors over it.
+    ChannelArea channelArea(int area) const;
     // The grid of the area shown.
     ChannelGridView* gridShown() const;
+    // Shows channel area `area`, as a click on its tab does.
+    void showArea(int area);
 
     // Decodes the area shown into its grid and sets the Manual check and the model buttons.
     void RefreshChannels();
@@ -222,7 +226,6 @@ private:
     void tlbActions_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
     // Channel editing in the grids (frmmain_editors.cpp).
-    AreaEditors areaEditors(int area) const;
     void setUpGridEditors();
     void showChannelEditor(int area);
     void beginCellEdit(int area);

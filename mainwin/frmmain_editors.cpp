@@ -41,7 +41,7 @@ bool isListColumn(int col)
     return (col >= ColPower && col <= ColWidth) || (col >= ColBcl && col <= ColScrambler);
 }
 
-bool anyOpen(const AreaEditors& e)
+bool anyOpen(const ChannelArea& e)
 {
     return !e.text->isHidden() || !e.tone->isHidden() || !e.list->isHidden();
 }
@@ -55,7 +55,7 @@ platform::CharFilter* textFilter(QLineEdit* editor, int col)
 
 }  // namespace
 
-AreaEditors frmMain::areaEditors(int area) const
+ChannelArea frmMain::channelArea(int area) const
 {
     if (area != 0)
         return {1, ChannelGridB, txtMemChannelB, cboQtDqtB, cboPowerScanB};
@@ -65,7 +65,7 @@ AreaEditors frmMain::areaEditors(int area) const
 void frmMain::setUpGridEditors()
 {
     for (int area : {0, 1}) {
-        const AreaEditors e = areaEditors(area);
+        const ChannelArea e = channelArea(area);
         ChannelGridView* grid = e.grid;
 
         connect(grid, &QTableWidget::cellClicked, this, [this, area] { ChannelGrid_Click(area, false); });
@@ -78,7 +78,7 @@ void frmMain::setUpGridEditors()
         // switch), where the panel's commit would store its box into whichever channel is
         // current by then.
         const auto commitOpenEditor = [this] {
-            if (anyOpen(areaEditors(st().CurArea != 0 ? 1 : 0)))
+            if (anyOpen(channelArea(st().CurArea != 0 ? 1 : 0)))
                 CommitPendingEdit();
         };
         for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
@@ -117,7 +117,7 @@ void frmMain::ShowChannelEditorB()
 
 void frmMain::showChannelEditor(int area)
 {
-    const AreaEditors e = areaEditors(area);
+    const ChannelArea e = channelArea(area);
     ChannelGridView* grid = e.grid;
     const int row = grid->row();
     const int col = curCol(area);
@@ -159,7 +159,7 @@ void frmMain::showChannelEditor(int area)
 // Click, double click and Enter on the grid: the column rules, then the editor or the panel.
 void frmMain::beginCellEdit(int area)
 {
-    ChannelGridView* grid = areaEditors(area).grid;
+    ChannelGridView* grid = channelArea(area).grid;
     const int row = grid->row();
     const int col = grid->col();
     if (row < 1 || col < 1)
@@ -189,7 +189,7 @@ void frmMain::ChannelGrid_Click(int area, bool doubleClick)
 
 bool frmMain::ChannelGrid_KeyDown(int area, const QKeyEvent* event)
 {
-    const AreaEditors e = areaEditors(area);
+    const ChannelArea e = channelArea(area);
     ChannelGridView* grid = e.grid;
     const int row = grid->row();
     const int col = grid->col();
@@ -222,7 +222,7 @@ bool frmMain::ChannelGrid_KeyDown(int area, const QKeyEvent* event)
 
 void frmMain::txtMemChannel_Validate(int area)
 {
-    const AreaEditors e = areaEditors(area);
+    const ChannelArea e = channelArea(area);
     if (e.text->isHidden())
         return;
     QString text = e.text->text();
@@ -240,7 +240,7 @@ void frmMain::txtMemChannel_Validate(int area)
 
 void frmMain::cboQtDqt_Validate(int area)
 {
-    const AreaEditors e = areaEditors(area);
+    const ChannelArea e = channelArea(area);
     if (e.tone->isHidden())
         return;
     const int index = e.tone->currentIndex();
@@ -252,7 +252,7 @@ void frmMain::cboQtDqt_Validate(int area)
 
 void frmMain::cboPowerScan_Validate(int area)
 {
-    const AreaEditors e = areaEditors(area);
+    const ChannelArea e = channelArea(area);
     if (e.list->isHidden())
         return;
     const QString text = e.list->currentIndex() >= 0 ? e.list->currentText() : QString();
@@ -264,7 +264,7 @@ void frmMain::cboPowerScan_Validate(int area)
 // Enter in an editor: commit, back to the grid, and on to the next column shown.
 bool frmMain::editorEnter(int area, QWidget* editor)
 {
-    const AreaEditors e = areaEditors(area);
+    const ChannelArea e = channelArea(area);
     ChannelGridView* grid = e.grid;
     const int row = grid->row();
     const int col = curCol(area);
@@ -284,7 +284,7 @@ bool frmMain::editorEnter(int area, QWidget* editor)
 
 bool frmMain::txtMemChannel_Escape(int area)
 {
-    const AreaEditors e = areaEditors(area);
+    const ChannelArea e = channelArea(area);
     const int col = curCol(area);
     e.grid->setCell(e.grid->row(), col, OldText);
     e.text->hide();
@@ -304,7 +304,7 @@ void frmMain::editorCtrlKey(char letter)
 
 void frmMain::CommitPendingEdit()
 {
-    const AreaEditors e = areaEditors(st().CurArea != 0 ? 1 : 0);
+    const ChannelArea e = channelArea(st().CurArea != 0 ? 1 : 0);
     const std::pair<QWidget*, void (frmMain::*)(int)> editors[] = {
         {e.text, &frmMain::txtMemChannel_Validate},
         {e.tone, &frmMain::cboQtDqt_Validate},

@@ -77,16 +77,16 @@ struct ActingPrompts : ScriptedPrompts {
     }
 };
 
-// Fresh state for the first program, a main window double, and a radio behind COM1. The
-// waits that only pace a real cable are shortened; the reply timeouts stay as they are.
+// Fresh state for the program of `profile`, a main window double, and a radio behind COM1.
+// The waits that only pace a real cable are shortened; the reply timeouts stay as they are.
 struct LinkFixture {
     HostDouble host;
     ActingPrompts prompts;
     std::unique_ptr<FakeRadio> radio;
 
-    explicit LinkFixture(const FakeRadioOptions& options = {})
+    explicit LinkFixture(const FakeRadioOptions& options = {}, const Profile& profile = quarnelProfile())
     {
-        resetState(quarnelProfile());
+        resetState(profile);
         st().profile->initMemData();
         BackupMemData();
         cloneTiming() = CloneTiming{};

@@ -12,20 +12,27 @@
 #include <QTest>
 #include <QVariant>
 
-// A program state as at process start, with no setting stored but `language` when given.
-inline void freshStart(const QVariant& language = QVariant())
+// The state of the program of `profile` as at process start, with no setting stored but
+// `language` when given.
+inline void freshStart(const Profile& profile, const QVariant& language = QVariant())
 {
-    resetState(quarnelProfile());
-    QSettings s(QStringLiteral("Norvane"), QStringLiteral("Quarnel"));
+    resetState(profile);
+    QSettings s(QStringLiteral("Norvane"), profile.product);
     s.clear();
     if (language.isValid())
         s.setValue(QStringLiteral("Language"), language);
     s.sync();
 }
 
+inline void freshStart(const QVariant& language = QVariant())
+{
+    freshStart(quarnelProfile(), language);
+}
+
+// The language stored in the settings of the program that runs.
 inline QVariant languageInSettings()
 {
-    return QSettings(QStringLiteral("Norvane"), QStringLiteral("Quarnel")).value(QStringLiteral("Language"));
+    return QSettings(QStringLiteral("Norvane"), st().profile->product).value(QStringLiteral("Language"));
 }
 
 // Texts of columns 1-14 of a grid row.

@@ -2,6 +2,7 @@
 // the grids, typing into the in-cell editors, the Edit commands and channel buttons. The rules
 // themselves are tested on the logic (tst_channeledit); these tests check the wiring.
 
+#include "image/areas.h"
 #include "image/channeledit.h"
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
@@ -81,14 +82,14 @@ struct Window {
         if (!showActive(w))
             return false;
         if (area != 0)
-            w.SSTab1->setCurrentIndex(1);
+            w.showArea(1);
         grid = w.gridShown();
         grid->setFocus();
         return true;
     }
-    QLineEdit* text() const { return st().CurArea ? w.txtMemChannelB : w.txtMemChannel; }
-    QComboBox* tone() const { return st().CurArea ? w.cboQtDqtB : w.cboQtDqt; }
-    QComboBox* list() const { return st().CurArea ? w.cboPowerScanB : w.cboPowerScan; }
+    QLineEdit* text() const { return w.channelArea(shownArea()).text; }
+    QComboBox* tone() const { return w.channelArea(shownArea()).tone; }
+    QComboBox* list() const { return w.channelArea(shownArea()).list; }
     // Which editor is open: "text", "tone", "list" or "".
     QString open() const
     {
@@ -800,12 +801,12 @@ private slots:
         win.grid->setCell(2, 8);
         QTest::keyClick(win.grid, Qt::Key_K);
         typeKeys(QStringLiteral("ey"));
-        win.w.SSTab1->setCurrentIndex(1);
+        win.w.showArea(1);
         QCOMPARE(int(st().CurArea), 1);
         QCOMPARE(GetChannelName(2), QStringLiteral("KEY    "));
         QVERIFY(channelRecord(130).isEmpty());
-        QCOMPARE(win.w.ChannelGridB->row(), 1);
-        QCOMPARE(win.w.ChannelGridB->col(), 1);
+        QCOMPARE(win.w.channelArea(1).grid->row(), 1);
+        QCOMPARE(win.w.channelArea(1).grid->col(), 1);
     }
 
     // Channels typed into both areas are saved and come back as typed.
@@ -822,8 +823,8 @@ private slots:
         win.grid->setCell(1, 8);
         QTest::keyClick(win.grid, Qt::Key_H);
         typeKeys(QStringLiteral("ome"));
-        win.w.SSTab1->setCurrentIndex(1);
-        win.grid = win.w.ChannelGridB;
+        win.w.showArea(1);
+        win.grid = win.w.channelArea(1).grid;
         win.enterOn(2, 1);
         typeKeys(QStringLiteral("446.00625"));
         QTest::keyClick(win.text(), Qt::Key_Return);
@@ -835,12 +836,12 @@ private slots:
 
         prompts.answers.enqueue(platform::Answer::Ok);  // New asks before it empties the image
         win.w.mnuFile_New_Click();
-        QCOMPARE(win.w.ChannelGridB->cell(2, 1), QString());
+        QCOMPARE(win.w.channelArea(1).grid->cell(2, 1), QString());
         prompts.files.enqueue(file);
         win.w.mnuFile_Open_Click();
-        QCOMPARE(win.w.ChannelGridB->cell(2, 1), QStringLiteral("446.00625"));
-        QCOMPARE(win.w.ChannelGridB->cell(2, 8), QStringLiteral("BASE 2 "));
-        win.w.SSTab1->setCurrentIndex(0);
+        QCOMPARE(win.w.channelArea(1).grid->cell(2, 1), QStringLiteral("446.00625"));
+        QCOMPARE(win.w.channelArea(1).grid->cell(2, 8), QStringLiteral("BASE 2 "));
+        win.w.showArea(0);
         QCOMPARE(win.w.ChannelGrid->cell(1, 1), QStringLiteral("146.52000"));
         QCOMPARE(win.w.ChannelGrid->cell(1, 8), QStringLiteral("HOME   "));
     }

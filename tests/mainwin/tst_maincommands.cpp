@@ -326,7 +326,7 @@ private slots:
         testsupport::closeNextModal(opened);
         w.mnuView_Columns->trigger();
         QCOMPARE(w.ChannelGrid->colWidth(2), 0);
-        QCOMPARE(w.ChannelGridB->colWidth(2), 0);
+        QCOMPARE(w.channelArea(1).grid->colWidth(2), 0);
         QVERIFY(w.ChannelGrid->isColumnHidden(2 - 1));
         QCOMPARE(w.ChannelGrid->columnWidth(5 - 1), twipsX(1000));
         QCOMPARE(w.ChannelGrid->colWidth(13), 0);

@@ -58,7 +58,7 @@ private slots:
         frmMain w;
         ScriptedPrompts prompts;
         QVERIFY(writeSampleFile(path("sample.dat")));
-        w.SSTab1->setCurrentIndex(area);
+        w.showArea(area);
         w.setPasteEnabled(true);
         prompts.files.enqueue(path("sample.dat"));
         w.mnuFile_Open->trigger();
@@ -74,11 +74,11 @@ private slots:
             QCOMPARE(w.ChannelGrid->textMatrix(3, 5), QStringLiteral("Low"));
             QCOMPARE(w.ChannelGrid->textMatrix(2, 1), QString());
         } else {
-            QCOMPARE(w.ChannelGridB->textMatrix(1, 1), QStringLiteral("145.50000"));
-            QCOMPARE(w.ChannelGridB->textMatrix(1, 8), QStringLiteral("BEE1   "));
+            QCOMPARE(w.channelArea(1).grid->textMatrix(1, 1), QStringLiteral("145.50000"));
+            QCOMPARE(w.channelArea(1).grid->textMatrix(1, 8), QStringLiteral("BEE1   "));
         }
         // Only the area shown is decoded.
-        ChannelGridView* other = area == 0 ? w.ChannelGridB : w.ChannelGrid;
+        ChannelGridView* other = area == 0 ? w.channelArea(1).grid : w.ChannelGrid;
         QCOMPARE(other->textMatrix(1, 1), QString());
         QCOMPARE(w.gridShown()->row(), 1);
         QCOMPARE(w.gridShown()->col(), 1);
@@ -99,8 +99,8 @@ private slots:
         QVERIFY(w.mnuFile_Open->isEnabled());
         prompts.files.enqueue(path("sample.dat"));
         w.mnuFile_Open_Click();
-        w.SSTab1->setCurrentIndex(1);
-        w.ChannelGridB->setCell(1, 5);
+        w.showArea(1);
+        w.channelArea(1).grid->setCell(1, 5);
         w.setPasteEnabled(true);
         prompts.answers.enqueue(Answer(answer));
         w.mnuFile_New->trigger();
@@ -109,13 +109,13 @@ private slots:
         QCOMPARE(prompts.messages[0].title, QStringLiteral("alert"));
         const bool cleared = Answer(answer) == Answer::Ok;
         QCOMPARE(w.ChannelGrid->textMatrix(1, 1).isEmpty(), cleared);
-        QCOMPARE(w.ChannelGridB->textMatrix(1, 1).isEmpty(), cleared);
-        QCOMPARE(w.ChannelGridB->textMatrix(1, 0), QStringLiteral("B1"));
+        QCOMPARE(w.channelArea(1).grid->textMatrix(1, 1).isEmpty(), cleared);
+        QCOMPARE(w.channelArea(1).grid->textMatrix(1, 0), QStringLiteral("B1"));
         QCOMPARE(w.ChannelGrid->textMatrix(0, 1), QStringLiteral("RX Freq"));
         QCOMPARE(w.mnuEdit_Paste->isEnabled(), !cleared);
         QCOMPARE(w.windowTitle().contains(QStringLiteral("Untitled")), cleared);
         if (cleared) {
-            QCOMPARE(w.ChannelGridB->col(), 1);
+            QCOMPARE(w.channelArea(1).grid->col(), 1);
             QCOMPARE(st().CurColB, int16_t(1));
         }
     }
@@ -239,17 +239,17 @@ private slots:
         putChannel(1, 146.52, QStringLiteral("A-ONE"));
         putChannel(129, 145.5, QStringLiteral("B-ONE"));
         w.RefreshChannels();
-        QCOMPARE(w.ChannelGridB->textMatrix(1, 1), QString());
+        QCOMPARE(w.channelArea(1).grid->textMatrix(1, 1), QString());
         w.ChannelGrid->setTextMatrix(1, 8, QStringLiteral("RENAMED"));
         w.ChannelGrid->setCell(4, 6);
 
-        w.SSTab1->setCurrentIndex(1);
+        w.showArea(1);
         QCOMPARE(st().CurArea, uint8_t(1));
         QCOMPARE(GetChannelName(1), QStringLiteral("RENAMED"));
-        QCOMPARE(w.ChannelGridB->textMatrix(1, 1), QStringLiteral("145.50000"));
-        QCOMPARE(w.ChannelGridB->textMatrix(1, 8), QStringLiteral("B-ONE  "));
-        QCOMPARE(w.ChannelGridB->row(), 1);
-        QCOMPARE(w.ChannelGridB->col(), 1);
+        QCOMPARE(w.channelArea(1).grid->textMatrix(1, 1), QStringLiteral("145.50000"));
+        QCOMPARE(w.channelArea(1).grid->textMatrix(1, 8), QStringLiteral("B-ONE  "));
+        QCOMPARE(w.channelArea(1).grid->row(), 1);
+        QCOMPARE(w.channelArea(1).grid->col(), 1);
         QCOMPARE(st().CurRowB, int16_t(1));
         QCOMPARE(st().CurColB, int16_t(1));
         // Area A's current cell stays where it was.
@@ -257,11 +257,11 @@ private slots:
 
         // The image changed behind area B's back: the next switch shows it.
         putChannel(130, 147.0, QStringLiteral("LATE"));
-        w.SSTab1->setCurrentIndex(0);
+        w.showArea(0);
         QCOMPARE(st().CurArea, uint8_t(0));
         QCOMPARE(w.ChannelGrid->textMatrix(1, 8), QStringLiteral("RENAMED"));
-        w.SSTab1->setCurrentIndex(1);
-        QCOMPARE(w.ChannelGridB->textMatrix(2, 1), QStringLiteral("147.00000"));
+        w.showArea(1);
+        QCOMPARE(w.channelArea(1).grid->textMatrix(2, 1), QStringLiteral("147.00000"));
     }
 
     void decodeFollowsSignalMode_data()

@@ -45,7 +45,7 @@ QMap<QString, QString> textsOf(frmMain& w)
             items << c->itemText(i);
         t.insert(QStringLiteral("list ") + c->objectName(), items.join(QLatin1Char('\n')));
     }
-    for (ChannelGridView* g : {w.ChannelGrid, w.ChannelGridB})
+    for (ChannelGridView* g : {w.ChannelGrid, w.channelArea(1).grid})
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 15; ++c)
                 t.insert(QStringLiteral("cell %1 %2 %3").arg(g->objectName()).arg(r).arg(c), g->textMatrix(r, c));
@@ -137,13 +137,13 @@ private slots:
     {
         frmMain w;
         putChannel(129, 145.5, QStringLiteral("B"));
-        w.SSTab1->setCurrentIndex(1);
-        w.SSTab1->setCurrentIndex(0);
+        w.showArea(1);
+        w.showArea(0);
         w.mnuSet_LanC->trigger();
-        QCOMPARE(w.ChannelGridB->textMatrix(1, 5), QStringLiteral("High"));
-        QCOMPARE(w.ChannelGridB->textMatrix(0, 5), QStringLiteral("发射功率"));
-        w.SSTab1->setCurrentIndex(1);
-        QCOMPARE(w.ChannelGridB->textMatrix(1, 5), QStringLiteral("高"));
+        QCOMPARE(w.channelArea(1).grid->textMatrix(1, 5), QStringLiteral("High"));
+        QCOMPARE(w.channelArea(1).grid->textMatrix(0, 5), QStringLiteral("发射功率"));
+        w.showArea(1);
+        QCOMPARE(w.channelArea(1).grid->textMatrix(1, 5), QStringLiteral("高"));
     }
 
     void rememberedAcrossRestart()
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(st().Language, uint8_t(1));
         QVERIFY(again.mnuSet_LanC->isChecked());
         QCOMPARE(again.mnuHelp->title(), QStringLiteral("帮助(&H)"));
-        QCOMPARE(again.ChannelGridB->textMatrix(0, 1), QStringLiteral("接收频率"));
+        QCOMPARE(again.channelArea(1).grid->textMatrix(0, 1), QStringLiteral("接收频率"));
         {
             again.mnuSet_LanE->trigger();
             QVERIFY(again.close());

@@ -77,7 +77,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompts prompts;
         frmMain w;
-        w.SSTab1->setCurrentIndex(area);
+        w.showArea(area);
         w.mnuTransfer_Read->trigger();
         QCOMPARE(prompts.texts().value(0), QStringLiteral("Read data from radio\r\nDo you wish to continue?"));
         QTRY_COMPARE_WITH_TIMEOUT(w.staPanel(QStringLiteral("ComStatus"))->text(), QStringLiteral("Complete."), 20000);
@@ -86,8 +86,8 @@ private slots:
         QVERIFY(!MemDataChanged());
         QVERIFY(!w.mnuSet_Manual->isChecked());
 
-        ChannelGridView* shown = area == 0 ? w.ChannelGrid : w.ChannelGridB;
-        ChannelGridView* other = area == 0 ? w.ChannelGridB : w.ChannelGrid;
+        ChannelGridView* shown = area == 0 ? w.ChannelGrid : w.channelArea(1).grid;
+        ChannelGridView* other = area == 0 ? w.channelArea(1).grid : w.ChannelGrid;
         if (area == 0) {
             QCOMPARE(rowTexts(shown, 1), QStringList({"146.52000", "146.52000", "67.0", "None", "High", "Add", "Wide",
                                                       "CALL   ", "Off", "Off", "Off", "Off", "7", ">>"}));
@@ -112,13 +112,13 @@ private slots:
 
         freshStart();
         frmMain again;
-        again.SSTab1->setCurrentIndex(area);
+        again.showArea(area);
         prompts.files.enqueue(dir.filePath(QStringLiteral("read.dat")));
         again.mnuFile_Open->trigger();
         QVERIFY(st().MemData == saved);
         QStringList after;
         for (int r = 1; r < 129; ++r)
-            after << rowTexts(area == 0 ? again.ChannelGrid : again.ChannelGridB, r);
+            after << rowTexts(area == 0 ? again.ChannelGrid : again.channelArea(1).grid, r);
         QCOMPARE(after, before);
     }
 

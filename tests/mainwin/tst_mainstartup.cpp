@@ -84,12 +84,12 @@ private slots:
         QVERIFY(!w.staPanel(QStringLiteral("Time"))->text().isEmpty());
         QCOMPARE(w.SSTab1->currentIndex(), 0);
         for (QWidget* editor : std::initializer_list<QWidget*>{w.txtMemChannel, w.cboQtDqt, w.cboPowerScan,
-                                                               w.txtMemChannelB, w.cboQtDqtB, w.cboPowerScanB})
+                                                               w.channelArea(1).text, w.channelArea(1).tone, w.channelArea(1).list})
             QVERIFY(editor->isHidden());
         QCOMPARE(w.cboQtDqt->count(), 261);
-        QCOMPARE(w.cboQtDqtB->itemText(0), QStringLiteral("None"));
+        QCOMPARE(w.channelArea(1).tone->itemText(0), QStringLiteral("None"));
         QCOMPARE(w.cboPowerScan->itemText(0), QStringLiteral("Low"));
-        QCOMPARE(w.cboPowerScanB->itemText(1), QStringLiteral("High"));
+        QCOMPARE(w.channelArea(1).list->itemText(1), QStringLiteral("High"));
         QCOMPARE(w.PicGUI->CboDecodeGUI->count(), 261);
         QCOMPARE(w.PicGUI->CboSCRGroupGUI->count(), 8);
         QCOMPARE(w.PicGUI->CboSignalGUI[2]->count(), 8);
@@ -110,7 +110,7 @@ private slots:
         QFETCH(int, area);
         QFETCH(QString, letter);
         frmMain w;
-        ChannelGridView* g = area == 0 ? w.ChannelGrid : w.ChannelGridB;
+        ChannelGridView* g = area == 0 ? w.ChannelGrid : w.channelArea(1).grid;
         QCOMPARE(g->rows(), 129);
         QCOMPARE(g->cols(), 15);
         QCOMPARE(g->textMatrix(1, 0), letter + QStringLiteral("1"));

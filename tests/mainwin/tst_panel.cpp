@@ -781,7 +781,7 @@ private slots:
         QCOMPARE(int(st().CurRow), 128);
 
         // Area B: the arrows step from the channel shown, and never past B128.
-        win.w.SSTab1->setCurrentIndex(1);
+        win.w.showArea(1);
         QCOMPARE(win.p->Text1->text(), QStringLiteral("B1"));
         QTest::mouseClick(up, Qt::LeftButton);
         QCOMPARE(win.p->Text1->text(), QStringLiteral("B2"));
@@ -800,12 +800,12 @@ private slots:
         QVERIFY(showActive(win.w));
         putChannel(133, 440.0, QStringLiteral("B5"));
         putChannel(1, 145.0, QStringLiteral("A1"));
-        win.w.SSTab1->setCurrentIndex(1);
+        win.w.showArea(1);
         win.w.gridShown()->setCell(5, 1);
         win.w.mnuSet_GUI_Click();
         QCOMPARE(win.p->Text1->text(), QStringLiteral("B5"));
         const QByteArray b5 = recordOf(133);
-        win.w.SSTab1->setCurrentIndex(0);
+        win.w.showArea(0);
         QCOMPARE(int(st().CurRow), 1);
         QCOMPARE(win.p->Text1->text(), QStringLiteral("A1"));
         choose(win.p->CboTxPowerGUI, QStringLiteral("Low"));
@@ -817,13 +817,13 @@ private slots:
     {
         Window win;
         putChannel(133, 440.0, QStringLiteral("B5"));
-        win.w.SSTab1->setCurrentIndex(1);
+        win.w.showArea(1);
         win.w.gridShown()->setCell(5, 1);
         win.w.mnuSet_GUI_Click();
         win.w.RefreshChannels();
         QCOMPARE(int(st().CurRowB), 5);
         QCOMPARE(win.p->TxtChNameGUI->text(), QStringLiteral("B5     "));
-        QCOMPARE(win.w.ChannelGridB->row(), 1);
+        QCOMPARE(win.w.channelArea(1).grid->row(), 1);
     }
 
     // Regression: a click on the arrows commits the box being edited to the channel it showed.

@@ -1,5 +1,6 @@
 #include "image/filecommands.h"
 
+#include "image/areas.h"
 #include "image/datafile.h"
 #include "image/state.h"
 #include "platform/prompts.h"
@@ -81,7 +82,8 @@ void FileCommands::NewFile()
         return;
     st().profile->initMemData();
     BackupMemData();
-    st().CurRow = st().CurCol = st().CurRowB = st().CurColB = 1;
+    for (int area = 0; area < areaCount(); ++area)
+        areaRow(area) = areaCol(area) = 1;
     view_.clearChannelGrids();
     view_.refreshPanel();
     st().DataFileName = untitled;

@@ -86,6 +86,8 @@ struct Profile {
     // The names shown in the grid are copied into the image before a save, a write and a
     // language or area switch. Without it a name reaches the image only when it is edited.
     bool syncNamesFromGrid = false;
+    bool scrambleGroupShown = false;  // the grid's scramble-group column and the panel's list
+    bool twoToneMode = false;         // signalling mode 2 (2-tone/5-tone) on the toolbar
 
     LinkProfile link;
 

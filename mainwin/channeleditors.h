@@ -3,6 +3,7 @@
 // in-cell editors, and a plain event hook for the grid and editor events the window handles.
 
 #include <QObject>
+#include <array>
 #include <functional>
 
 class ChannelGridView;
@@ -11,13 +12,15 @@ class QEvent;
 class QLineEdit;
 
 // The grid of an area and the editors laid over its cells: a text box for frequencies and
-// names, a tone list and a list for the option columns.
+// names, a tone list and a list for the option columns; and the column widths in twips that
+// the column chooser gives the grid's columns it shows (their widths at start-up).
 struct ChannelArea {
     int area = 0;
     ChannelGridView* grid = nullptr;
     QLineEdit* text = nullptr;
     QComboBox* tone = nullptr;
     QComboBox* list = nullptr;
+    std::array<int, 15> ColWidths{};
 };
 
 // Hands every event of `target` to `handler`; a true result swallows the event. Lives as long

@@ -1,7 +1,15 @@
 #include "mainwin/channelgridview.h"
 
-const std::array<int, ChannelGridView::Cols> ChannelGridView::designWidths = {
-    600, 1200, 1200, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 0, 1000};
+#include "image/state.h"
+
+int ChannelGridView::designWidth(int col)
+{
+    if (col == ColScrambler && !st().profile->scrambleGroupShown)
+        return 0;
+    static constexpr std::array<int, Cols> widths = {
+        600, 1200, 1200, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000};
+    return widths[std::size_t(col)];
+}
 
 ChannelGridView::ChannelGridView(const QString& area, QWidget* parent)
     : FlexGrid(Rows, Cols, parent), area_(area)
@@ -12,7 +20,7 @@ void ChannelGridView::setUp()
 {
     setMinRowHeight(300);
     for (int c = 0; c < Cols; ++c)
-        setColWidth(c, designWidths[std::size_t(c)]);
+        setColWidth(c, designWidth(c));
     for (int r = 1; r < Rows; ++r)
         setTextMatrix(r, 0, area_ + QString::number(r));
     FlexGrid::setCell(1, 1);

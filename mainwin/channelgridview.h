@@ -12,10 +12,11 @@ class ChannelGridView : public FlexGrid, public ChannelCells {
 public:
     static constexpr int Rows = 129;
     static constexpr int Cols = 15;
-    // Design widths in twips; column 13 (scramble group) is not shown.
-    static const std::array<int, Cols> designWidths;
+    // Design width of a column in twips; the scramble group (column 13) only where the program
+    // shows it.
+    static int designWidth(int col);
 
-    // `area` is the letter of the row labels, "A" or "B".
+    // `area` is the letter of the row labels, "A" or "B", or none.
     ChannelGridView(const QString& area, QWidget* parent = nullptr);
 
     // The start-up set-up: widths, row labels, current cell (1, 1).

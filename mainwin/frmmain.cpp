@@ -90,7 +90,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), files_(*this)
 
     setMainHost(this);
     platform::setPromptParent(this);
-    Form_Load();
 }
 
 frmMain::~frmMain()
@@ -251,8 +250,7 @@ void frmMain::buildToolbar()
         row->addWidget(OptModel[std::size_t(i)]);
         connect(OptModel[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { OptModel_Click(i); });
     }
-    // This model has no 2-tone/5-tone signalling.
-    OptModel[2]->hide();
+    OptModel[2]->setVisible(st().profile->twoToneMode);
     tlbActions->addWidget(frame);
 }
 
@@ -288,25 +286,35 @@ void frmMain::updateDateTime()
     staPanels_.value(QStringLiteral("Time"))->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
 
-QWidget* frmMain::buildTab(ChannelGridView* grid, QLineEdit*& text, QComboBox*& tone, QComboBox*& list)
+// An area's grid and its editors on a page of their own; area A's controls keep the plain
+// names, the others' names take the area's letter.
+QWidget* frmMain::buildArea(int area)
 {
     auto* page = new QWidget;
     auto* l = new QVBoxLayout(page);
-    l->setContentsMargins(2, 2, 2, 2);
-    l->addWidget(grid);
-    const QString suffix = grid == ChannelGridB ? QStringLiteral("B") : QString();
-    text = new QLineEdit(page);
-    text->setObjectName(QStringLiteral("txtMemChannel") + suffix);
-    text->setFrame(false);
-    QFont f = text->font();
+    // On a tab the grid keeps a margin; alone it fills the grid area.
+    const int margin = SSTab1 ? 2 : 0;
+    l->setContentsMargins(margin, margin, margin, margin);
+    const QString suffix = area == 0 ? QString() : areaLetter(area);
+    ChannelArea a;
+    a.area = area;
+    a.grid = new ChannelGridView(areaLetter(area));
+    a.grid->setObjectName(QStringLiteral("ChannelGrid") + suffix);
+    l->addWidget(a.grid);
+    a.text = new QLineEdit(page);
+    a.text->setObjectName(QStringLiteral("txtMemChannel") + suffix);
+    a.text->setFrame(false);
+    QFont f = a.text->font();
     f.setPointSizeF(9.75);
-    text->setFont(f);
-    tone = new QComboBox(page);
-    tone->setObjectName(QStringLiteral("cboQtDqt") + suffix);
-    list = new QComboBox(page);
-    list->setObjectName(QStringLiteral("cboPowerScan") + suffix);
+    a.text->setFont(f);
+    a.tone = new QComboBox(page);
+    a.tone->setObjectName(QStringLiteral("cboQtDqt") + suffix);
+    a.list = new QComboBox(page);
+    a.list->setObjectName(QStringLiteral("cboPowerScan") + suffix);
     // The editors' own context menu gives way to the program's Edit menu.
-    new EditBoxHook(text, [this](const QPoint& at) { mnuEdit->popup(at); });
+    new EditBoxHook(a.text, [this](const QPoint& at) { mnuEdit->popup(at); });
+    connect(a.grid, &FlexGrid::enterCell, this, [this, area](int r, int c) { ChannelGrid_EnterCell(area, r, c); });
+    areas_.push_back(a);
     return page;
 }
 
@@ -345,18 +353,20 @@ void frmMain::buildPanes()
     picMain->setObjectName(QStringLiteral("picMain"));
     auto* mainLayout = new QVBoxLayout(picMain);
     mainLayout->setContentsMargins(0, 0, 0, 0);
-    SSTab1 = new QTabWidget(picMain);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    mainLayout->addWidget(SSTab1);
-    ChannelGrid = new ChannelGridView(QStringLiteral("A"));
-    ChannelGrid->setObjectName(QStringLiteral("ChannelGrid"));
-    ChannelGridB = new ChannelGridView(QStringLiteral("B"));
-    ChannelGridB->setObjectName(QStringLiteral("ChannelGridB"));
-    SSTab1->addTab(buildTab(ChannelGrid, txtMemChannel, cboQtDqt, cboPowerScan), QStringLiteral("A"));
-    SSTab1->addTab(buildTab(ChannelGridB, txtMemChannelB, cboQtDqtB, cboPowerScanB), QStringLiteral("B"));
-    connect(SSTab1, &QTabWidget::currentChanged, this, &frmMain::SSTab1_Click);
-    connect(ChannelGrid, &FlexGrid::enterCell, this, [this](int r, int c) { ChannelGrid_EnterCell(0, r, c); });
-    connect(ChannelGridB, &FlexGrid::enterCell, this, [this](int r, int c) { ChannelGrid_EnterCell(1, r, c); });
+    if (areaCount() > 1) {
+        SSTab1 = new QTabWidget(picMain);
+        SSTab1->setObjectName(QStringLiteral("SSTab1"));
+        mainLayout->addWidget(SSTab1);
+        for (int area = 0; area < areaCount(); ++area)
+            SSTab1->addTab(buildArea(area), areaLetter(area));
+        connect(SSTab1, &QTabWidget::currentChanged, this, &frmMain::SSTab1_Click);
+    } else {
+        mainLayout->addWidget(buildArea(0));
+    }
+    ChannelGrid = areas_[0].grid;
+    txtMemChannel = areas_[0].text;
+    cboQtDqt = areas_[0].tone;
+    cboPowerScan = areas_[0].list;
 
     PicStatus = new QWidget(ImgSplit1);
     PicStatus->setObjectName(QStringLiteral("PicStatus"));
@@ -397,22 +407,19 @@ void frmMain::Form_Load()
     s.CurArea = 0;
 
     const QStringList tones = GetToneList();
-    for (QComboBox* c : {cboQtDqt, cboQtDqtB})
-        c->addItems(tones);
-    for (QComboBox* c : {cboPowerScan, cboPowerScanB})
-        c->addItems({Txt(1109), Txt(1108)});
-    for (QWidget* w : std::initializer_list<QWidget*>{txtMemChannel, cboQtDqt, cboPowerScan, txtMemChannelB,
-                                                      cboQtDqtB, cboPowerScanB})
-        w->hide();
+    for (ChannelArea& a : areas_) {
+        a.tone->addItems(tones);
+        a.list->addItems({Txt(1109), Txt(1108)});
+        for (QWidget* w : std::initializer_list<QWidget*>{a.text, a.tone, a.list})
+            w->hide();
+    }
 
-    ChannelGrid->setUp();
-    ChannelGridB->setUp();
-    s.CurRow = s.CurCol = s.CurRowB = s.CurColB = 1;
-    s.ColVisible.fill(true);
-    s.ColVisibleB.fill(true);
-    for (int c = 0; c < 15; ++c) {
-        ColWidths[std::size_t(c)] = ChannelGrid->colWidth(c);
-        ColWidthsB[std::size_t(c)] = ChannelGridB->colWidth(c);
+    for (ChannelArea& a : areas_) {
+        a.grid->setUp();
+        areaRow(a.area) = areaCol(a.area) = 1;
+        areaColVisible(a.area).fill(true);
+        for (int c = 0; c < 15; ++c)
+            a.ColWidths[std::size_t(c)] = a.grid->colWidth(c);
     }
 
     mnuEdit->menuAction()->setVisible(true);
@@ -420,6 +427,7 @@ void frmMain::Form_Load()
     s.SingleClickEdit = true;
     mnuSet_SingleClick->setChecked(true);
 
+    startUpPorts();
     InitLayout();
 
     PicGUI->CboDecodeGUI->addItems(tones);
@@ -550,9 +558,14 @@ void frmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+const ChannelArea& frmMain::channelArea(int area) const
+{
+    return areas_.at(std::size_t(area));
+}
+
 ChannelGridView* frmMain::gridShown() const
 {
-    return st().CurArea != 0 ? ChannelGridB : ChannelGrid;
+    return channelArea(shownArea()).grid;
 }
 
 void frmMain::RefreshChannels()
@@ -579,14 +592,8 @@ void frmMain::SaveChannelNames()
 
 void frmMain::ChannelGrid_EnterCell(int area, int row, int col)
 {
-    State& s = st();
-    if (area == 0) {
-        s.CurRow = int16_t(row);
-        s.CurCol = int16_t(col);
-    } else {
-        s.CurRowB = int16_t(row);
-        s.CurColB = int16_t(col);
-    }
+    areaRow(area) = int16_t(row);
+    areaCol(area) = int16_t(col);
 }
 
 void frmMain::showArea(int area)
@@ -599,7 +606,7 @@ void frmMain::SSTab1_Click()
 {
     CommitPendingEdit();
     SaveChannelNames();
-    st().CurArea = SSTab1->currentIndex() == 0 ? 0 : 1;
+    st().CurArea = uint8_t(SSTab1->currentIndex());
     RefreshChannels();
 }
 
@@ -642,10 +649,10 @@ void frmMain::focusMainWindow()
 
 void frmMain::clearChannelGrids()
 {
-    ChannelGrid->clearChannels();
-    ChannelGridB->clearChannels();
-    State& s = st();
-    s.CurRow = s.CurCol = s.CurRowB = s.CurColB = 1;
+    for (const ChannelArea& a : areas_) {
+        a.grid->clearChannels();
+        areaRow(a.area) = areaCol(a.area) = 1;
+    }
 }
 
 void frmMain::refreshPanel()

@@ -1,7 +1,8 @@
 #pragma once
-// The first program's main window: menus, toolbar, status bar, the channel grids of areas A
-// and B, the status box and the single-channel panel; its load brings every part of the
-// program into its start state, its close asks to save and keeps the language.
+// The main window: menus, toolbar, status bar, one channel grid per channel area of the
+// program (on tabs when there are more than one), the status box and the single-channel panel.
+// Its load (Form_Load, run once the window is built) brings every part of the program into its
+// start state; its close asks to save and keeps the language.
 
 #include "image/channeledit.h"
 #include "image/filecommands.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <vector>
 
 class ChannelGridView;
 class ChannelPanel;
@@ -35,6 +37,9 @@ class frmMain : public QMainWindow, public MainHost {
 public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // The start-up. Not run by the constructor, so a program's own window can take part in it.
+    void Form_Load();
 
     // Menus and their entries, named as the program names them.
     QMenu* mnuFile;
@@ -91,23 +96,18 @@ public:
     QWidget* PicButtons;
     std::array<QPushButton*, 5> CmdButtons;
     QWidget* picMain;
-    QTabWidget* SSTab1;
+    // The tabs of the channel areas; none when the program has one area.
+    QTabWidget* SSTab1 = nullptr;
+    // Area A's grid and in-cell editors (the editors hidden until a cell is edited); every
+    // area's are in channelArea().
     ChannelGridView* ChannelGrid;
-    ChannelGridView* ChannelGridB;
-    // The in-cell editors of each area, hidden until a cell is edited.
     QLineEdit* txtMemChannel;
     QComboBox* cboQtDqt;
     QComboBox* cboPowerScan;
-    QLineEdit* txtMemChannelB;
-    QComboBox* cboQtDqtB;
-    QComboBox* cboPowerScanB;
     QWidget* PicStatus;
     QPlainTextEdit* TxtStatus;
     ChannelPanel* PicGUI;
 
-    // Column widths in twips that the column chooser gives the columns it shows.
-    std::array<int, 15> ColWidths{};
-    std::array<int, 15> ColWidthsB{};
     // The program's folder, ending in "/".
     QString AppDir;
 
@@ -119,7 +119,7 @@ public:
     QLabel* staPanel(const QString& key) const;
 
     // Channel area `area` (0 A, 1 B): its grid and the in-cell editors over it.
-    ChannelArea channelArea(int area) const;
+    const ChannelArea& channelArea(int area) const;
     // The grid of the area shown.
     ChannelGridView* gridShown() const;
     // Shows channel area `area`, as a click on its tab does.
@@ -202,6 +202,11 @@ public:
     void setComStatus(const QString& text) override;
 
 protected:
+    // Start-up steps a program's own window adds: before the layout is made.
+    virtual void startUpPorts() {}
+    // A press on the status bar.
+    virtual void staDateTime_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -211,9 +216,7 @@ private:
     void buildToolbar();
     void buildStatusBar();
     void buildPanes();
-    QWidget* buildTab(ChannelGridView* grid, QLineEdit*& text, QComboBox*& tone, QComboBox*& list);
-
-    void Form_Load();
+    QWidget* buildArea(int area);
     // True when the window may close.
     bool Form_QueryUnload();
     void Form_Unload();
@@ -238,7 +241,6 @@ private:
     bool txtMemChannel_Escape(int area);
     void editorCtrlKey(char letter);
     void selectChannelRow(int row);
-    void staDateTime_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
     // The single-channel panel's events (frmmain_panel.cpp).
     void wirePanel();
@@ -261,6 +263,7 @@ private:
     void CmdClearGUI_Click();
     QString OldChannelText;
 
+    std::vector<ChannelArea> areas_;
     FileCommands files_;
     QHash<QString, QAction*> tlbButtons_;
     QList<QAction*> tlbOrder_;

@@ -1,5 +1,6 @@
 // The main window's commands: what its menus, toolbar, buttons and hidden gestures run.
 
+#include "image/areas.h"
 #include "image/manualflag.h"
 #include "image/state.h"
 #include "mainwin/channelpanel.h"
@@ -191,10 +192,11 @@ void frmMain::mnuView_Columns_Click()
         chooser.exec();
     }
     // OK or Cancel alike: every column gets its start-up width back, or none when hidden.
-    for (int c = 1; c < 15; ++c) {
-        const auto i = std::size_t(c);
-        ChannelGrid->setColWidth(c, st().ColVisible[i] ? ColWidths[i] : 0);
-        ChannelGridB->setColWidth(c, st().ColVisibleB[i] ? ColWidthsB[i] : 0);
+    for (const ChannelArea& a : areas_) {
+        for (int c = 1; c < 15; ++c) {
+            const auto i = std::size_t(c);
+            a.grid->setColWidth(c, areaColVisible(a.area)[i] ? a.ColWidths[i] : 0);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Channel editing in the grids: the in-cell editors of both areas, the grid events that open
 // them, their commits, the pending-edit commit, and the Edit commands and channel buttons.
 
+#include "image/areas.h"
 #include "image/channeledit.h"
 #include "image/state.h"
 #include "mainwin/channeleditors.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int NameLength = 7;
 constexpr int FreqLength = 9;
-
-int16_t& curCol(int area)
-{
-    return area != 0 ? st().CurColB : st().CurCol;
-}
 
 bool isTextColumn(int col)
 {
@@ -55,17 +51,10 @@ platform::CharFilter* textFilter(QLineEdit* editor, int col)
 
 }  // namespace
 
-ChannelArea frmMain::channelArea(int area) const
-{
-    if (area != 0)
-        return {1, ChannelGridB, txtMemChannelB, cboQtDqtB, cboPowerScanB};
-    return {0, ChannelGrid, txtMemChannel, cboQtDqt, cboPowerScan};
-}
-
 void frmMain::setUpGridEditors()
 {
-    for (int area : {0, 1}) {
-        const ChannelArea e = channelArea(area);
+    for (const ChannelArea& e : areas_) {
+        const int area = e.area;
         ChannelGridView* grid = e.grid;
 
         connect(grid, &QTableWidget::cellClicked, this, [this, area] { ChannelGrid_Click(area, false); });
@@ -78,7 +67,7 @@ void frmMain::setUpGridEditors()
         // switch), where the panel's commit would store its box into whichever channel is
         // current by then.
         const auto commitOpenEditor = [this] {
-            if (anyOpen(channelArea(st().CurArea != 0 ? 1 : 0)))
+            if (anyOpen(channelArea(shownArea())))
                 CommitPendingEdit();
         };
         for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
@@ -117,10 +106,10 @@ void frmMain::ShowChannelEditorB()
 
 void frmMain::showChannelEditor(int area)
 {
-    const ChannelArea e = channelArea(area);
+    const ChannelArea& e = channelArea(area);
     ChannelGridView* grid = e.grid;
     const int row = grid->row();
-    const int col = curCol(area);
+    const int col = areaCol(area);
     // No editor over a hidden column: it could not be seen while it takes the keys.
     if (row < 1 || col < 1 || col >= ChannelColumns || grid->colWidth(col) == 0)
         return;
@@ -189,7 +178,7 @@ void frmMain::ChannelGrid_Click(int area, bool doubleClick)
 
 bool frmMain::ChannelGrid_KeyDown(int area, const QKeyEvent* event)
 {
-    const ChannelArea e = channelArea(area);
+    const ChannelArea& e = channelArea(area);
     ChannelGridView* grid = e.grid;
     const int row = grid->row();
     const int col = grid->col();
@@ -222,7 +211,7 @@ bool frmMain::ChannelGrid_KeyDown(int area, const QKeyEvent* event)
 
 void frmMain::txtMemChannel_Validate(int area)
 {
-    const ChannelArea e = channelArea(area);
+    const ChannelArea& e = channelArea(area);
     if (e.text->isHidden())
         return;
     QString text = e.text->text();
@@ -230,7 +219,7 @@ void frmMain::txtMemChannel_Validate(int area)
     // An unchanged text is not committed, not even normalised.
     if (text == OldText)
         return;
-    switch (curCol(area)) {
+    switch (areaCol(area)) {
     case ColRxFreq: SetRxFreq(*e.grid, text); break;
     case ColTxFreq: SetTxFreq(*e.grid, text); break;
     case ColName: commitName(*e.grid, text); break;
@@ -240,34 +229,34 @@ void frmMain::txtMemChannel_Validate(int area)
 
 void frmMain::cboQtDqt_Validate(int area)
 {
-    const ChannelArea e = channelArea(area);
+    const ChannelArea& e = channelArea(area);
     if (e.tone->isHidden())
         return;
     const int index = e.tone->currentIndex();
     const QString text = e.tone->currentText();
     e.tone->hide();
     if (index >= 0)
-        commitTone(*e.grid, curCol(area), text);
+        commitTone(*e.grid, areaCol(area), text);
 }
 
 void frmMain::cboPowerScan_Validate(int area)
 {
-    const ChannelArea e = channelArea(area);
+    const ChannelArea& e = channelArea(area);
     if (e.list->isHidden())
         return;
     const QString text = e.list->currentIndex() >= 0 ? e.list->currentText() : QString();
     e.list->hide();
     // No item chosen commits nothing.
-    commitList(*e.grid, curCol(area), text);
+    commitList(*e.grid, areaCol(area), text);
 }
 
 // Enter in an editor: commit, back to the grid, and on to the next column shown.
 bool frmMain::editorEnter(int area, QWidget* editor)
 {
-    const ChannelArea e = channelArea(area);
+    const ChannelArea& e = channelArea(area);
     ChannelGridView* grid = e.grid;
     const int row = grid->row();
-    const int col = curCol(area);
+    const int col = areaCol(area);
     if (editor == e.text)
         txtMemChannel_Validate(area);
     else if (editor == e.tone)
@@ -284,8 +273,8 @@ bool frmMain::editorEnter(int area, QWidget* editor)
 
 bool frmMain::txtMemChannel_Escape(int area)
 {
-    const ChannelArea e = channelArea(area);
-    const int col = curCol(area);
+    const ChannelArea& e = channelArea(area);
+    const int col = areaCol(area);
     e.grid->setCell(e.grid->row(), col, OldText);
     e.text->hide();
     e.grid->setFocus(Qt::OtherFocusReason);
@@ -304,7 +293,7 @@ void frmMain::editorCtrlKey(char letter)
 
 void frmMain::CommitPendingEdit()
 {
-    const ChannelArea e = channelArea(st().CurArea != 0 ? 1 : 0);
+    const ChannelArea& e = channelArea(shownArea());
     const std::pair<QWidget*, void (frmMain::*)(int)> editors[] = {
         {e.text, &frmMain::txtMemChannel_Validate},
         {e.tone, &frmMain::cboQtDqt_Validate},

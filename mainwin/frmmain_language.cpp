@@ -111,14 +111,12 @@ void frmMain::LoadLanguage()
 
     p->CmdClearGUI->setText(Txt(1325));
 
-    for (QComboBox* c : {cboQtDqt, cboQtDqtB})
-        setEntry(c, 0, Txt(1107));
-    for (QComboBox* c : {cboPowerScan, cboPowerScanB})
-        setEntries(c, {Txt(1109), Txt(1108)});
-
-    for (ChannelGridView* grid : {ChannelGrid, ChannelGridB})
+    for (const ChannelArea& a : areas_) {
+        setEntry(a.tone, 0, Txt(1107));
+        setEntries(a.list, {Txt(1109), Txt(1108)});
         for (int c = 0; c < ChannelColumns; ++c)
-            grid->setTextMatrix(0, c, channelHeader(c));
+            a.grid->setTextMatrix(0, c, channelHeader(c));
+    }
 
     LblModel->setText(Txt(1056) + QLatin1Char(':'));
     OptModel[0]->setText(Txt(1357));

@@ -1,5 +1,6 @@
 #include "mainwin/frmselcolumns.h"
 
+#include "image/areas.h"
 #include "image/channels.h"
 #include "image/state.h"
 #include "platform/editkit.h"
@@ -81,8 +82,8 @@ void frmSelColumns::CmdOk_Click()
 {
     for (int i = FirstChoosable; i <= LastChoosable; ++i) {
         const bool on = ColumnSel[std::size_t(i)]->isChecked();
-        st().ColVisible[std::size_t(i)] = on;
-        st().ColVisibleB[std::size_t(i)] = on;
+        for (int area = 0; area < areaCount(); ++area)
+            areaColVisible(area)[std::size_t(i)] = on;
     }
     accept();
 }

@@ -7,8 +7,8 @@
 class QCheckBox;
 class QPushButton;
 
-// The column chooser: one box per channel-grid column; OK stores the choice in ColVisible and
-// ColVisibleB alike. The main window applies the widths after it closes.
+// The column chooser: one box per channel-grid column; OK stores the choice for every channel
+// area alike (ColVisible, ColVisibleB). The main window applies the widths after it closes.
 class frmSelColumns : public QDialog {
     Q_OBJECT
 public:

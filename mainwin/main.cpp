@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(st().profile->product);
 
     frmMain w;
+    w.Form_Load();
     w.show();
     return app.exec();
 }

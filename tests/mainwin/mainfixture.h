@@ -56,6 +56,13 @@ inline void putChannel(int n, double mhz, const QString& name, bool highPower = 
     SetChannelName(n, name);
 }
 
+// A main window of W (frmMain or a test's own) as the program starts one: built, then loaded.
+template <typename W>
+struct Started : W {
+    Started() { this->Form_Load(); }
+};
+using MainWindow = Started<frmMain>;
+
 // Shows the window and waits until it takes keys and mouse clicks.
 inline bool showActive(QWidget& w)
 {

@@ -74,7 +74,7 @@ public:
 
 // The window with the grid of `area` shown and focused.
 struct Window {
-    PanelSpy w;
+    Started<PanelSpy> w;
     ChannelGridView* grid = nullptr;
 
     bool start(int area = 0)

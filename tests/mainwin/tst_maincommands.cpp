@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, command);
-        CommandSpy w;
+        Started<CommandSpy> w;
         w.setPasteEnabled(true);
         auto* a = w.findChild<QAction*>(entry);
         QVERIFY(a);
@@ -100,7 +100,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, command);
-        CommandSpy w;
+        Started<CommandSpy> w;
         QVERIFY(showActive(w));
         w.setPasteEnabled(true);
         QWidget* button = w.tlbActions->widgetForAction(w.tlbButton(key));
@@ -114,7 +114,7 @@ private slots:
 
     void disabledPasteRunsNothing()
     {
-        CommandSpy w;
+        Started<CommandSpy> w;
         QVERIFY(showActive(w));
         QTest::mouseClick(w.tlbActions->widgetForAction(w.tlbButton(QStringLiteral("Paste"))), Qt::LeftButton);
         QTest::keyClick(w.ChannelGrid, Qt::Key_V, Qt::ControlModifier);
@@ -123,7 +123,7 @@ private slots:
 
     void channelButtons()
     {
-        CommandSpy w;
+        Started<CommandSpy> w;
         for (int i = 0; i < 5; ++i)
             w.CmdButtons[std::size_t(i)]->click();
         QCOMPARE(w.calls, QStringList({"CmdButtons0", "CmdButtons1", "CmdButtons2", "CmdButtons3",
@@ -152,7 +152,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, command);
-        CommandSpy w;
+        Started<CommandSpy> w;
         QVERIFY(showActive(w));
         w.setPasteEnabled(true);
         w.ChannelGrid->setFocus();
@@ -184,7 +184,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, mods);
         QFETCH(bool, toggles);
-        CommandSpy w;
+        Started<CommandSpy> w;
         QVERIFY(showActive(w));
         QWidget* target = onButton ? w.tlbActions->widgetForAction(w.tlbButton(QStringLiteral("New")))
                                    : w.tlbActions;
@@ -219,7 +219,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, mods);
         QFETCH(bool, toggles);
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         QLabel* target = w.staPanel(panel);
         QLabel* com = w.staPanel(QStringLiteral("ComStatus"));
@@ -234,7 +234,7 @@ private slots:
 
     void manualToggle()
     {
-        frmMain w;
+        MainWindow w;
         const uint8_t before = st().MemData.at(ManualFlagAddr);
         QVERIFY(w.mnuSet_Manual->isChecked());
         w.mnuSet_Manual->trigger();
@@ -254,7 +254,7 @@ private slots:
 
     void singleClickToggle()
     {
-        frmMain w;
+        MainWindow w;
         w.mnuSet_SingleClick->trigger();
         QVERIFY(!st().SingleClickEdit);
         QVERIFY(!w.mnuSet_SingleClick->isChecked());
@@ -266,7 +266,7 @@ private slots:
     // Hidden panes come back at a sixth of the width and three quarters of the height.
     void viewButtonsAndStatus()
     {
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         w.mnuView_Buttons->trigger();
         QVERIFY(!w.mnuView_Buttons->isChecked());
@@ -298,7 +298,7 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, window);
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         QString opened;
         testsupport::closeNextModal(opened);
@@ -318,7 +318,7 @@ private slots:
     // After the chooser, each column has its start-up width or none, in both grids.
     void columnChooserApplies()
     {
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         w.ChannelGrid->setColumnWidth(5 - 1, 300);
         st().ColVisible[2] = st().ColVisibleB[2] = false;
@@ -335,7 +335,7 @@ private slots:
 
     void editMenuDoesNothingForDelete()
     {
-        frmMain w;
+        MainWindow w;
         const MemImage before = st().MemData;
         w.mnuEdit_Delete->trigger();
         QVERIFY(st().MemData == before);
@@ -347,7 +347,7 @@ private slots:
         QTemporaryDir dir;
         QList<QUrl> opened;
         platform::setUrlOpener([&](const QUrl& u) { return opened << u, true; });
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         const QString chm = dir.filePath(QStringLiteral("Quarnel_e.chm"));
         platform::setHelpFile(chm);
@@ -364,7 +364,7 @@ private slots:
     // A right click on a grid text editor pops up the program's Edit menu, never the box's own.
     void editBoxRightClick()
     {
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         w.txtMemChannel->setGeometry(10, 10, 80, 20);
         w.txtMemChannel->show();
@@ -385,7 +385,7 @@ private slots:
 
     void middleClickPastesNothing()
     {
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         QApplication::clipboard()->setText(QStringLiteral("XYZ"), QClipboard::Selection);
         QApplication::clipboard()->setText(QStringLiteral("XYZ"));

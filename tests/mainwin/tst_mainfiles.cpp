@@ -55,7 +55,7 @@ private slots:
     void openFillsGridOfAreaShown()
     {
         QFETCH(int, area);
-        frmMain w;
+        MainWindow w;
         ScriptedPrompts prompts;
         QVERIFY(writeSampleFile(path("sample.dat")));
         w.showArea(area);
@@ -93,7 +93,7 @@ private slots:
     void newAsksAndEmptiesBothGrids()
     {
         QFETCH(int, answer);
-        frmMain w;
+        MainWindow w;
         ScriptedPrompts prompts;
         QVERIFY(writeSampleFile(path("sample.dat")));
         QVERIFY(w.mnuFile_Open->isEnabled());
@@ -123,7 +123,7 @@ private slots:
     // Names shown in the grid are what gets saved.
     void saveAsStoresNamesShown()
     {
-        frmMain w;
+        MainWindow w;
         ScriptedPrompts prompts;
         putChannel(2, 146.52, QStringLiteral("OLD"));
         w.RefreshChannels();
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(prompts.fileDialogs[0].fileName, QStringLiteral("Untitled"));
 
         freshStart();
-        frmMain again;
+        MainWindow again;
         prompts.files.enqueue(path("names.dat"));
         again.mnuFile_Open->trigger();
         QCOMPARE(again.ChannelGrid->textMatrix(2, 8), QStringLiteral("NEW    "));
@@ -143,7 +143,7 @@ private slots:
 
     void saveOfNamedFileAsksNothing()
     {
-        frmMain w;
+        MainWindow w;
         ScriptedPrompts prompts;
         prompts.files.enqueue(path("first.dat"));
         w.mnuFile_Save->trigger();
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, closes);
         QFETCH(bool, saved);
-        CommitCounter w;
+        Started<CommitCounter> w;
         ScriptedPrompts prompts;
         if (changed)
             putChannel(7, 146.0, QStringLiteral("EDITED"));
@@ -214,7 +214,7 @@ private slots:
     // While a transfer runs the window is disabled and stays open.
     void disabledWindowStaysOpen()
     {
-        frmMain w;
+        MainWindow w;
         ScriptedPrompts prompts;
         w.setMainEnabled(false);
         QVERIFY(!w.close());
@@ -225,7 +225,7 @@ private slots:
 
     void exitCloses()
     {
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         w.mnuFile_Exit->trigger();
         QVERIFY(!w.isVisible());
@@ -235,7 +235,7 @@ private slots:
     // area left go into the image first.
     void areaSwitch()
     {
-        frmMain w;
+        MainWindow w;
         putChannel(1, 146.52, QStringLiteral("A-ONE"));
         putChannel(129, 145.5, QStringLiteral("B-ONE"));
         w.RefreshChannels();
@@ -278,7 +278,7 @@ private slots:
         QFETCH(char, mode);
         QFETCH(int, button);
         QFETCH(QStringList, types);
-        frmMain w;
+        MainWindow w;
         st().SignalMode = mode;
         w.RefreshChannels();
         QVERIFY(w.OptModel[std::size_t(button)]->isChecked());
@@ -294,7 +294,7 @@ private slots:
     // Choosing the model type sets the signalling mode that a write checks against the radio.
     void modelButtonsSetSignalMode()
     {
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         QTest::mouseClick(w.OptModel[1], Qt::LeftButton);
         QCOMPARE(st().SignalMode, '1');

@@ -77,7 +77,7 @@ private slots:
 
     void switchChangesEveryText()
     {
-        frmMain w;
+        MainWindow w;
         putChannel(1, 146.52, QStringLiteral("ONE"));
         w.RefreshChannels();
         w.ChannelGrid->setCell(6, 4);
@@ -125,7 +125,7 @@ private slots:
     // Choosing the language already in use keeps its check mark.
     void choosingSameLanguageKeepsCheck()
     {
-        frmMain w;
+        MainWindow w;
         w.mnuSet_LanE->trigger();
         QVERIFY(w.mnuSet_LanE->isChecked());
         QVERIFY(!w.mnuSet_LanC->isChecked());
@@ -135,7 +135,7 @@ private slots:
     // The other area keeps its texts until it is shown again.
     void otherAreaFollowsWhenShown()
     {
-        frmMain w;
+        MainWindow w;
         putChannel(129, 145.5, QStringLiteral("B"));
         w.showArea(1);
         w.showArea(0);
@@ -149,13 +149,13 @@ private slots:
     void rememberedAcrossRestart()
     {
         {
-            frmMain w;
+            MainWindow w;
             w.mnuSet_LanC->trigger();
             QVERIFY(w.close());
         }
         QCOMPARE(languageInSettings().toString(), QStringLiteral("1"));
         resetState(quarnelProfile());
-        frmMain again;
+        MainWindow again;
         QCOMPARE(st().Language, uint8_t(1));
         QVERIFY(again.mnuSet_LanC->isChecked());
         QCOMPARE(again.mnuHelp->title(), QStringLiteral("帮助(&H)"));
@@ -170,7 +170,7 @@ private slots:
     // A channel moved in the grid keeps its name through the switch.
     void namesStayWithMovedChannels()
     {
-        frmMain w;
+        MainWindow w;
         putChannel(1, 146.52, QStringLiteral("FIRST"));
         putChannel(2, 147.0, QStringLiteral("SECOND"));
         w.RefreshChannels();
@@ -188,7 +188,7 @@ private slots:
     // The auto-reply entries follow the language only in the simple mode.
     void autoReplyFollowsOnlyInSimpleMode()
     {
-        frmMain w;
+        MainWindow w;
         QComboBox* autoReply = w.PicGUI->CboSignalGUI[1];
         st().SignalMode = '1';
         w.RefreshChannels();

@@ -76,7 +76,7 @@ private slots:
         QFETCH(int, area);
         QTemporaryDir dir;
         ScriptedPrompts prompts;
-        frmMain w;
+        MainWindow w;
         w.showArea(area);
         w.mnuTransfer_Read->trigger();
         QCOMPARE(prompts.texts().value(0), QStringLiteral("Read data from radio\r\nDo you wish to continue?"));
@@ -111,7 +111,7 @@ private slots:
         const MemImage saved = st().MemData;
 
         freshStart();
-        frmMain again;
+        MainWindow again;
         again.showArea(area);
         prompts.files.enqueue(dir.filePath(QStringLiteral("read.dat")));
         again.mnuFile_Open->trigger();
@@ -126,7 +126,7 @@ private slots:
     void writeSendsNamesShown()
     {
         ScriptedPrompts prompts;
-        frmMain w;
+        MainWindow w;
         w.mnuTransfer_Read->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(w.staPanel(QStringLiteral("ComStatus"))->text(), QStringLiteral("Complete."), 20000);
         QTRY_VERIFY(w.isEnabled());

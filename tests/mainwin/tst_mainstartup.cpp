@@ -34,7 +34,7 @@ private slots:
 
     void imageAndStateAfterLoad()
     {
-        frmMain w;
+        MainWindow w;
         const State& s = st();
         QCOMPARE(w.windowTitle(), QStringLiteral("Quarnel [File Name: Untitled] V1.11"));
         QCOMPARE(s.DataFileName, QStringLiteral("Untitled"));
@@ -59,7 +59,7 @@ private slots:
 
     void controlsAfterLoad()
     {
-        frmMain w;
+        MainWindow w;
         QVERIFY(!w.mnuEdit_Paste->isEnabled());
         QVERIFY(!w.tlbButton(QStringLiteral("Paste"))->isEnabled());
         QVERIFY(w.mnuEdit->menuAction()->isVisible());
@@ -109,8 +109,8 @@ private slots:
     {
         QFETCH(int, area);
         QFETCH(QString, letter);
-        frmMain w;
-        ChannelGridView* g = area == 0 ? w.ChannelGrid : w.channelArea(1).grid;
+        MainWindow w;
+        ChannelGridView* g = w.channelArea(area).grid;
         QCOMPARE(g->rows(), 129);
         QCOMPARE(g->cols(), 15);
         QCOMPARE(g->textMatrix(1, 0), letter + QStringLiteral("1"));
@@ -123,7 +123,7 @@ private slots:
         for (int c = 0; c < 15; ++c) {
             QCOMPARE(g->textMatrix(0, c), headers[c]);
             QCOMPARE(g->colWidth(c), widths[std::size_t(c)]);
-            QCOMPARE((area == 0 ? w.ColWidths : w.ColWidthsB)[std::size_t(c)], widths[std::size_t(c)]);
+            QCOMPARE(w.channelArea(area).ColWidths[std::size_t(c)], widths[std::size_t(c)]);
         }
         QVERIFY(g->isColumnHidden(13 - 1));
         QCOMPARE(g->columnWidth(1 - 1), twipsX(1200));
@@ -141,7 +141,7 @@ private slots:
     // Typed letters in a grid belong to the window, never to the grid's own search.
     void gridIgnoresTypedSearch()
     {
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         putChannel(1, 146.52, QStringLiteral("ZULU"));
         w.RefreshChannels();
@@ -154,7 +154,7 @@ private slots:
 
     void toolbarOrder()
     {
-        frmMain w;
+        MainWindow w;
         const QStringList keys = {"New",  "Open",   "Save",     "",       "Copy",   "Paste",
                                   "Clear", "",      "MoveUp",   "MoveDown", "Insert", "Delete",
                                   "",     "Read",   "Write",    "",       "About"};
@@ -195,7 +195,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, keys);
-        frmMain w;
+        MainWindow w;
         auto* a = w.findChild<QAction*>(entry);
         QVERIFY(a);
         QCOMPARE(a->shortcut().toString(), keys);
@@ -204,7 +204,7 @@ private slots:
     // Menus top to bottom, entries in order; separators as "-".
     void menuStructure()
     {
-        frmMain w;
+        MainWindow w;
         QStringList bar;
         for (QAction* a : w.menuBar()->actions())
             bar << a->objectName();
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(int(languageFromStored(stored)), language);
 
         freshStart(stored);
-        frmMain w;
+        MainWindow w;
         QCOMPARE(int(st().Language), language);
         QCOMPARE(w.mnuSet_LanC->isChecked(), language == 1);
         QCOMPARE(w.mnuFile->title(), language == 1 ? QStringLiteral("文件(&F)") : QStringLiteral("&File"));
@@ -264,7 +264,7 @@ private slots:
     void firstCloseStoresLanguage()
     {
         {
-            frmMain w;
+            MainWindow w;
             QVERIFY(w.close());
         }
         QCOMPARE(languageInSettings().toString(), QStringLiteral("0"));
@@ -272,7 +272,7 @@ private slots:
 
     void layoutAfterLoad()
     {
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         QCOMPARE(w.ImgSplit0->sizes().value(0), twipsX(2000));
         QCOMPARE(w.ImgSplit1->sizes().value(0), twipsY(6000));
@@ -287,7 +287,7 @@ private slots:
     // Resizing the window keeps both split positions; the grids and the status box take it.
     void resizeKeepsSplits()
     {
-        frmMain w;
+        MainWindow w;
         QVERIFY(showActive(w));
         const QList<int> left = w.ImgSplit0->sizes();
         const QList<int> top = w.ImgSplit1->sizes();

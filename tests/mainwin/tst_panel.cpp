@@ -91,7 +91,7 @@ void typeInto(QLineEdit* box, const QString& text)
 // A main window with the prompts scripted.
 struct Window {
     ScriptedPrompts prompts;
-    frmMain w;
+    MainWindow w;
     ChannelPanel* p = w.PicGUI;
 
     // Decodes the area shown, makes row `row` current and shows the panel on it.

@@ -76,7 +76,7 @@ private slots:
         missingIds.clear();
         const auto previous = qInstallMessageHandler(catchMissing);
         {
-            frmMain w;
+            MainWindow w;
             putChannel(1, 146.52, QStringLiteral("ALL"));
             ChannelRecord r = channelRecord(1);
             r.setBusyLock(1);

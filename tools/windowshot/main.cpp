@@ -182,6 +182,7 @@ int main(int argc, char** argv)
     args.process(app);
 
     frmMain w;
+    w.Form_Load();
     TestHooks hooks(w, args);
     hooks.armBeforeShow();
     w.show();

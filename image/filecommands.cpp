@@ -5,6 +5,7 @@
 #include "image/state.h"
 #include "platform/prompts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -48,32 +49,34 @@ FileCommands::Saved FileCommands::saveCommand()
     view_.focusMainWindow();
     view_.commitPendingEdit();
     view_.saveChannelNames();
-    if (st().DataFileName == untitled && !askFileName(QStringLiteral("Untitled.dat")))
-        return Saved::Cancelled;
-    return SaveFile() ? Saved::Yes : Saved::Failed;
+    QString target = st().DataFileName;
+    if (target == untitled) {
+        const auto chosen = askFileName(QStringLiteral("Untitled.dat"));
+        if (!chosen)
+            return Saved::Cancelled;
+        target = *chosen;
+    }
+    return saveTo(target) ? Saved::Yes : Saved::Failed;
 }
 
 bool FileCommands::mnuFile_SaveAs_Click()
 {
     view_.commitPendingEdit();
     view_.saveChannelNames();
-    if (!askFileName(st().DataFileName))
-        return false;
-    return SaveFile();
+    const auto chosen = askFileName(st().DataFileName);
+    return chosen && saveTo(*chosen);
 }
 
-bool FileCommands::askFileName(const QString& proposed)
+std::optional<QString> FileCommands::askFileName(const QString& proposed)
 {
     FileDialog d;
     d.save = true;
     d.fileName = proposed;
     d.filter = filter;
+    // A name typed without one gets ".dat", or the program's own Open would not list the file.
+    d.defaultSuffix = QStringLiteral("dat");
     d.confirmOverwrite = true;
-    const auto chosen = prompts().file(d);
-    if (!chosen)
-        return false;
-    st().DataFileName = *chosen;
-    return true;
+    return prompts().file(d);
 }
 
 void FileCommands::NewFile()
@@ -135,20 +138,28 @@ bool FileCommands::openPath(const QString& path)
 
 bool FileCommands::SaveFile()
 {
+    return saveTo(st().DataFileName);
+}
+
+bool FileCommands::saveTo(const QString& path)
+{
     const auto stored = encodeDataFile(st().MemData);
     QString error;
     if (!stored) {
         error = QStringLiteral("Overflow");
     } else {
         // Written beside the old file and renamed over it, so a failed save leaves it whole.
-        QSaveFile out(st().DataFileName);
+        QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(*stored) != stored->size() || !out.commit())
             error = out.errorString();
     }
     if (!error.isEmpty()) {
-        msgBox(error, Buttons::Ok, Icon::Exclamation, st().profile->product);
+        // The reason alone ("Permission denied") would not say which file or what became of it.
+        msgBox(Txt(1529).arg(QDir::toNativeSeparators(path)) + QStringLiteral("\r\n") + error, Buttons::Ok,
+               Icon::Exclamation, st().profile->product);
         return false;
     }
+    st().DataFileName = path;
     view_.setCaption(BuildCaption());
     BackupMemData();
     return true;

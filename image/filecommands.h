@@ -3,6 +3,7 @@
 // FileView and wires its menu entries to FileCommands.
 
 #include <QString>
+#include <optional>
 
 class FileView {
 public:
@@ -36,6 +37,7 @@ public:
 
     void NewFile();
     void OpenFile();
+    // Saves to DataFileName.
     bool SaveFile();
 
     // Opens `path` without asking: the part of Open after the dialog. False on a bad file.
@@ -44,7 +46,9 @@ public:
 private:
     enum class Saved { Yes, Cancelled, Failed };
     Saved saveCommand();
-    bool askFileName(const QString& proposed);
+    std::optional<QString> askFileName(const QString& proposed);
+    // The file becomes DataFileName only once it is saved.
+    bool saveTo(const QString& path);
 
     FileView& view_;
 };

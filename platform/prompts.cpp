@@ -81,6 +81,7 @@ public:
         dlg.setNameFilter(qtFilter(d.filter));
         dlg.setAcceptMode(d.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(d.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dlg.setDefaultSuffix(d.defaultSuffix);
         if (!d.confirmOverwrite)
             dlg.setOption(QFileDialog::DontConfirmOverwrite);
         if (!d.fileName.isEmpty())

@@ -26,6 +26,7 @@ struct FileDialog {
     bool save = false;
     QString fileName;     // proposed name, may be empty
     QString filter;       // "Description (*.ext)|*.ext" as the programs write it
+    QString defaultSuffix;  // added to a name typed without an extension
     bool confirmOverwrite = false;
     bool mustExist = false;
 };

@@ -311,6 +311,60 @@ private slots:
         QVERIFY(!QFile::exists(path("a.dat")));
     }
 
+    // A save that fails keeps the name the image had: the caption stays true, and the next Save
+    // does not quietly try the failed file again. The error names the file before the reason.
+    void failedSaveKeepsFileName_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("before");  // "" for an untitled image
+        QTest::newRow("save as, named image") << true << "a.dat";
+        QTest::newRow("save as, untitled image") << true << "";
+        QTest::newRow("save of an untitled image") << false << "";
+    }
+    void failedSaveKeepsFileName()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(QString, before);
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("blocked.dat")));
+        const QString name = before.isEmpty() ? QStringLiteral("Untitled") : dir.filePath(before);
+        st().DataFileName = name;
+        fillSomeChannels();
+        prompts.files.enqueue(path("blocked.dat"));
+        QVERIFY(!(saveAs ? cmd.mnuFile_SaveAs_Click() : cmd.mnuFile_Save_Click()));
+        QCOMPARE(st().DataFileName, name);
+        QVERIFY(view.caption.isEmpty());
+        QVERIFY(MemDataChanged());
+        const QString text = prompts.messages.value(0).text;
+        const QString head = QStringLiteral("The file %1 was not saved.\r\n").arg(QDir::toNativeSeparators(path("blocked.dat")));
+        QVERIFY2(text.startsWith(head) && text.size() > head.size(), qPrintable(text));
+        QCOMPARE(prompts.messages[0].icon, platform::Icon::Exclamation);
+
+        // The next Save goes to the file the image still has, or asks for one.
+        prompts.files.enqueue(path("second.dat"));
+        QVERIFY(cmd.mnuFile_Save_Click());
+        QCOMPARE(prompts.fileDialogs.size(), before.isEmpty() ? 2 : 1);
+        QCOMPARE(st().DataFileName, before.isEmpty() ? path("second.dat") : name);
+        QVERIFY(QFile::exists(st().DataFileName));
+        QCOMPARE(view.caption, BuildCaption());
+    }
+
+    // Both save dialogs add ".dat" to a name typed without an extension.
+    void saveDialogsAddExtension()
+    {
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        QVERIFY(!cmd.mnuFile_Save_Click());
+        st().DataFileName = path("a.dat");
+        QVERIFY(!cmd.mnuFile_SaveAs_Click());
+        QCOMPARE(prompts.fileDialogs.size(), 2);
+        for (const auto& d : prompts.fileDialogs)
+            QCOMPARE(d.defaultSuffix, QStringLiteral("dat"));
+    }
+
     // Saving over a longer file leaves nothing of it; a failed save leaves the old file whole.
     void saveReplacesWholeFileAndFailsSafely()
     {

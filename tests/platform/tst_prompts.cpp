@@ -1,0 +1,53 @@
+// The real dialogs behind the prompts, driven as a user would.
+
+#include "platform/prompts.h"
+#include "tests/support/modal.h"
+#include "tests/support/testmain.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace platform;
+
+class TestPrompts : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A name typed without an extension in a save dialog gets the one asked for.
+    void saveDialogAddsSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("no extension") << "mine" << "mine.dat";
+        QTest::newRow("extension typed") << "mine.dat" << "mine.dat";
+        QTest::newRow("another extension") << "mine.bak" << "mine.bak";
+    }
+    void saveDialogAddsSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        FileDialog d;
+        d.save = true;
+        d.fileName = dir.filePath(QStringLiteral("Untitled.dat"));
+        d.filter = QStringLiteral("Vantor Data Files (*.dat)|*.dat");
+        d.defaultSuffix = QStringLiteral("dat");
+        d.confirmOverwrite = true;
+        testsupport::onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const auto answer = prompts().file(d);
+        QVERIFY(answer);
+        QCOMPARE(*answer, dir.filePath(chosen));
+    }
+};
+
+QUARNEL_TEST(TestPrompts)
+#include "tst_prompts.moc"

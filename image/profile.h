@@ -71,6 +71,13 @@ struct LinkProfile {
     LinkTexts texts;
 };
 
+// The optional-features windows. (Their icon is the profile's `icon`, as for every window.)
+struct FeaturesProfile {
+    // The Function Setting page's Local Roger-Tone, Alarm delay, Vibration and Upend, at
+    // 0x0D26 and 0x0D27. Without them the page neither shows nor touches those two bytes.
+    bool functionExtras = false;
+};
+
 struct Profile {
     QString product;          // caption, message titles, settings application name
     QString version;          // caption suffix, " V1.11"
@@ -90,6 +97,7 @@ struct Profile {
     bool twoToneMode = false;         // signalling mode 2 (2-tone/5-tone) on the toolbar
 
     LinkProfile link;
+    FeaturesProfile features;
 
     // Behaviour that differs in kind: band limits and new-image defaults. The factory window
     // and the factory transfer call the limit hooks too.

@@ -73,6 +73,7 @@ const Profile& quarnelProfile()
         q.normalizeFreq = quarnel::NormalizeFreq;
         q.initMemData = quarnel::InitMemData;
         q.link = quarnelLink();
+        q.features.functionExtras = true;
         return q;
     }();
     return p;

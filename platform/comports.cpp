@@ -1,5 +1,6 @@
 #include "platform/comports.h"
 
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QSettings>
 #include <algorithm>
@@ -26,6 +27,13 @@ std::pair<QString, long long> splitNumber(const QString& name)
     if (i == name.size())
         return {name, -1};
     return {name.left(i), name.mid(i).toLongLong()};
+}
+
+// A device path as the system resolves it, so a link and its target count as one device.
+QString samePath(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
 }
 
 QString overrideKey(int n)
@@ -77,14 +85,45 @@ void setComPortOverride(int n, const QString& device)
         s.setValue(overrideKey(n), device);
 }
 
+QString comPortDevice(int n, const QMap<int, QString>& overrides, const QStringList& devices)
+{
+    if (n < 1)
+        return {};
+    if (overrides.contains(n))
+        return overrides.value(n);
+    QStringList named;
+    for (const QString& d : overrides)
+        named << samePath(d);
+    int free = 0;
+    for (int m = 1; m < n; ++m)
+        free += overrides.contains(m) ? 0 : 1;
+    for (const QString& d : devices) {
+        if (named.contains(samePath(d)))
+            continue;
+        if (free-- == 0)
+            return d;
+    }
+    return {};
+}
+
 QString comPortDevice(int n)
 {
     if (n < 1)
         return {};
-    const QString forced = comPortOverride(n);
-    if (!forced.isEmpty())
-        return forced;
-    return serialDevices().value(n - 1);
+    QMap<int, QString> overrides;
+    QSettings s;
+    s.beginGroup(QStringLiteral("Ports"));
+    for (const QString& key : s.childKeys()) {
+        bool ok = false;
+        const int m = key.startsWith(QLatin1String("COM")) ? key.mid(3).toInt(&ok) : 0;
+        const QString device = s.value(key).toString().trimmed();
+        if (ok && m >= 1 && !device.isEmpty())
+            overrides.insert(m, device);
+    }
+    // Only what the answer needs: the system's devices are not listed for an override.
+    if (overrides.contains(n))
+        return overrides.value(n);
+    return comPortDevice(n, overrides, serialDevices());
 }
 
 }  // namespace platform

@@ -59,7 +59,10 @@ class DialogPrompts final : public Prompts {
 public:
     Answer message(const MessageBox& box) override
     {
-        QMessageBox mb(qtIcon(box.icon), box.title, box.text, QMessageBox::NoButton, owner());
+        // The window system puts the program's name on a window without a title; a box meant
+        // to have none gets a blank one.
+        const QString title = box.title.isEmpty() ? QStringLiteral(" ") : box.title;
+        QMessageBox mb(qtIcon(box.icon), title, box.text, QMessageBox::NoButton, owner());
         const auto list = buttonList(box.buttons);
         for (auto b : list)
             mb.addButton(b);

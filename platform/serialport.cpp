@@ -123,6 +123,10 @@ bool SerialPort::open()
         error_ = QStringLiteral("COM%1: no such serial port").arg(commPort_);
         return false;
     }
+    if (!QFileInfo::exists(device_)) {
+        error_ = QStringLiteral("COM%1: %2 not found").arg(commPort_).arg(device_);
+        return false;
+    }
     if (!QFileInfo(device_).isAbsolute() || !isCharDevice(device_)) {
         error_ = QStringLiteral("COM%1: %2 is not a serial device").arg(commPort_).arg(device_);
         return false;

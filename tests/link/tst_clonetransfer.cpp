@@ -479,7 +479,7 @@ private slots:
     {
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "/nonexistent/ttyUSB9" << "";
+        QTest::newRow("missing") << "/nonexistent/ttyUSB9" << "/nonexistent/ttyUSB9 not found";
         QTest::newRow("not a device") << "FILE" << "is not a serial device";
     }
     void portDoesNotOpen()

@@ -55,6 +55,43 @@ private slots:
         QCOMPARE(platform::comPortDevice(0), QString());
     }
 
+    // COM numbers without an override take the devices no override names, in order.
+    void overridesHideNoDevice_data()
+    {
+        QTest::addColumn<QStringList>("overrides");  // "n=path"
+        QTest::addColumn<QStringList>("devices");
+        QTest::addColumn<QStringList>("com");  // COM1, COM2, ... as resolved
+        const QStringList two{"/dev/ttyUSB0", "/dev/ttyS0"};
+        QTest::newRow("no override") << QStringList{} << two << QStringList{"/dev/ttyUSB0", "/dev/ttyS0", ""};
+        QTest::newRow("COM1 elsewhere") << QStringList{"1=/tmp/radio"} << QStringList{"/dev/ttyS0"}
+                                        << QStringList{"/tmp/radio", "/dev/ttyS0", ""};
+        QTest::newRow("COM2 elsewhere") << QStringList{"2=/tmp/radio"} << two
+                                        << QStringList{"/dev/ttyUSB0", "/tmp/radio", "/dev/ttyS0", ""};
+        QTest::newRow("a device moved to COM3") << QStringList{"3=/dev/ttyUSB0"} << two
+                                                << QStringList{"/dev/ttyS0", "", "/dev/ttyUSB0", ""};
+        QTest::newRow("overrides beyond the devices") << QStringList{"1=/tmp/a", "4=/tmp/b"} << two
+                                                      << QStringList{"/tmp/a", "/dev/ttyUSB0", "/dev/ttyS0", "/tmp/b", ""};
+    }
+    void overridesHideNoDevice()
+    {
+        QFETCH(QStringList, overrides);
+        QFETCH(QStringList, devices);
+        QFETCH(QStringList, com);
+        QMap<int, QString> map;
+        for (const QString& o : overrides)
+            map.insert(o.section(QLatin1Char('='), 0, 0).toInt(), o.section(QLatin1Char('='), 1));
+        QStringList resolved;
+        for (int n = 1; n <= com.size(); ++n)
+            resolved << platform::comPortDevice(n, map, devices);
+        QCOMPARE(resolved, com);
+        // The settings feed the same rule.
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            platform::setComPortOverride(it.key(), it.value());
+        const QStringList system = platform::serialDevices();
+        for (int n = 1; n <= com.size(); ++n)
+            QCOMPARE(platform::comPortDevice(n), platform::comPortDevice(n, map, system));
+    }
+
     void settingsString_data()
     {
         QTest::addColumn<QString>("text");

@@ -15,6 +15,29 @@ class TestPrompts : public QObject {
     Q_OBJECT
 
 private slots:
+    // A box meant to have no title shows none: an empty one would show the program's name.
+    void emptyTitleStaysEmpty_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("empty") << "";
+        QTest::newRow("own title") << "Error";
+    }
+    void emptyTitleStaysEmpty()
+    {
+        QFETCH(QString, title);
+        QCoreApplication::setApplicationName(QStringLiteral("Quarnel"));
+        QString shown;
+        testsupport::onNextModal([&](QWidget* modal) {
+            shown = modal->windowTitle();
+            modal->close();
+        });
+        msgBox(QStringLiteral("COM7: /dev/ttyUSB9 not found"), Buttons::Ok, Icon::Exclamation, title);
+        if (title.isEmpty())
+            QVERIFY(!shown.isEmpty() && shown.trimmed().isEmpty());
+        else
+            QCOMPARE(shown, title);
+    }
+
     // A name typed without an extension in a save dialog gets the one asked for.
     void saveDialogAddsSuffix_data()
     {

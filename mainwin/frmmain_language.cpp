@@ -6,6 +6,7 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
+#include "platform/qttexts.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -37,6 +38,7 @@ void setEntries(QComboBox* list, std::initializer_list<QString> texts)
 void frmMain::LoadLanguage()
 {
     const bool chinese = st().Language != 0;
+    platform::useQtTexts(chinese);
     mnuSet_LanC->setChecked(chinese);
     mnuSet_LanE->setChecked(!chinese);
     setCaption(BuildCaption());

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -69,6 +70,13 @@ const QStringList withoutText = {"label ComStatus", "frame FraGUI", "frame FraMa
 
 }  // namespace
 
+// The text Qt itself gives a message box's button.
+QString qtButtonText(QMessageBox::StandardButton b)
+{
+    QMessageBox box;
+    return box.addButton(b)->text();
+}
+
 class TestMainLanguage : public QObject {
     Q_OBJECT
 
@@ -113,6 +121,7 @@ private slots:
         QCOMPARE(chinese.value(QStringLiteral("button OptModel2")), QStringLiteral("2音/5音"));
         QCOMPARE(w.tlbButton(QStringLiteral("Save"))->toolTip(), QStringLiteral("保存"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quarnel [File Name: Untitled] V1.11"));
+        QCOMPARE(qtButtonText(QMessageBox::Cancel), QStringLiteral("取消"));
         // The decode puts the current cell back at the start.
         QCOMPARE(w.ChannelGrid->row(), 1);
         QCOMPARE(w.ChannelGrid->col(), 1);
@@ -120,6 +129,7 @@ private slots:
         w.mnuSet_LanE->trigger();
         QMap<QString, QString> back = textsOf(w);
         QCOMPARE(back, english);
+        QCOMPARE(qtButtonText(QMessageBox::Cancel), QStringLiteral("Cancel"));
     }
 
     // Choosing the language already in use keeps its check mark.
@@ -160,6 +170,7 @@ private slots:
         QVERIFY(again.mnuSet_LanC->isChecked());
         QCOMPARE(again.mnuHelp->title(), QStringLiteral("帮助(&H)"));
         QCOMPARE(again.channelArea(1).grid->textMatrix(0, 1), QStringLiteral("接收频率"));
+        QCOMPARE(qtButtonText(QMessageBox::Ok), QStringLiteral("确定"));
         {
             again.mnuSet_LanE->trigger();
             QVERIFY(again.close());

@@ -1,10 +1,14 @@
 // The real dialogs behind the prompts, driven as a user would.
 
 #include "platform/prompts.h"
+#include "platform/qttexts.h"
 #include "tests/support/modal.h"
 #include "tests/support/testmain.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +40,28 @@ private slots:
             QVERIFY(!shown.isEmpty() && shown.trimmed().isEmpty());
         else
             QCOMPARE(shown, title);
+    }
+
+    // The message boxes' buttons and the file dialogs speak the program's language.
+    void qtTextsFollowLanguage()
+    {
+        const auto buttonTexts = [] {
+            QMessageBox box;
+            QStringList texts;
+            for (auto b : {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No, QMessageBox::Retry})
+                texts << box.addButton(b)->text();
+            QFileDialog dialog;
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            return texts << (buttons ? buttons->button(QDialogButtonBox::Save)->text() : QString());
+        };
+        const QStringList english = buttonTexts();
+        QVERIFY(useQtTexts(true));
+        const QStringList chinese = buttonTexts();
+        QVERIFY(useQtTexts(false));
+        QCOMPARE(buttonTexts(), english);
+        QCOMPARE(english, QStringList({"OK", "Cancel", "&Yes", "&No", "Retry", "&Save"}));
+        QCOMPARE(chinese, QStringList({"确定", "取消", "是(&Y)", "否(&N)", "重试", "保存(&S)"}));
     }
 
     // A name typed without an extension in a save dialog gets the one asked for.

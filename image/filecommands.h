@@ -12,7 +12,8 @@ public:
     // Names shown in the grid go back into the image before a save.
     virtual void saveChannelNames() = 0;
     virtual void focusMainWindow() = 0;
-    // Empties the channel grids and puts their current cells at (1, 1).
+    // Empties the channel grids and puts their current cells at (1, 1); the grid shown takes
+    // the focus where the program gives it.
     virtual void clearChannelGrids() = 0;
     // Decodes the area shown into its grid.
     virtual void refreshChannels() = 0;

@@ -82,6 +82,7 @@ struct Profile {
     QString product;          // caption, message titles, settings application name
     QString version;          // caption suffix, " V1.11"
     QString stringTable;      // resource path of the program's string table
+    QString stringOverlay;    // texts of its own over that table's, or none
     QString icon;             // resource of the windows' icon; empty: no icon
 
     int imageRows = 0;        // 1024 or 512
@@ -95,6 +96,11 @@ struct Profile {
     bool syncNamesFromGrid = false;
     bool scrambleGroupShown = false;  // the grid's scramble-group column and the panel's list
     bool twoToneMode = false;         // signalling mode 2 (2-tone/5-tone) on the toolbar
+    bool focusGridAfterNew = false;   // File New gives the grid the focus
+    // String ids of the toolbar's Read, Write and About tooltips.
+    int readTip = 0;
+    int writeTip = 0;
+    int aboutTip = 0;
 
     LinkProfile link;
     FeaturesProfile features;

@@ -67,6 +67,9 @@ const Profile& quarnelProfile()
         q.signalCodeBase = 0x2000;
         q.freqLimitPairs = 4;
         q.syncNamesFromGrid = true;
+        q.readTip = 1066;
+        q.writeTip = 1067;
+        q.aboutTip = 1068;
         q.defaultFreqLimits = quarnel::DefaultFreqLimits;
         q.writeFreqLimits = quarnel::WriteFreqLimits;
         q.readFreqLimits = quarnel::ReadFreqLimits;

@@ -21,6 +21,8 @@ void resetState(const Profile& profile)
     theState.ColVisible.fill(true);
     theState.ColVisibleB.fill(true);
     platform::stringTable().load(profile.stringTable);
+    if (!profile.stringOverlay.isEmpty())
+        platform::stringTable().add(profile.stringOverlay);
     profile.defaultFreqLimits();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/help.h"
 #include "platform/numtext.h"
 #include "platform/prompts.h"
+#include "platform/windowicon.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ QKeySequence ctrl(Qt::Key key)
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), files_(*this)
 {
     setObjectName(QStringLiteral("frmMain"));
+    platform::setProgramIcon(this, st().profile->icon);
     resize(twipsX(DesignWidth), twipsY(DesignHeight));
     buildMenus();
     buildToolbar();
@@ -653,6 +655,8 @@ void frmMain::clearChannelGrids()
         a.grid->clearChannels();
         areaRow(a.area) = areaCol(a.area) = 1;
     }
+    if (st().profile->focusGridAfterNew)
+        gridShown()->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::refreshPanel()

@@ -67,10 +67,11 @@ void frmMain::LoadLanguage()
     for (const auto& [action, n] : menus)
         action->setText(Txt(n));
 
+    const Profile& profile = *st().profile;
     const std::pair<const char*, int> tooltips[] = {
         {"New", 1062},    {"Open", 1063},     {"Save", 1064},   {"Copy", 1323},   {"Paste", 1324},
-        {"Clear", 1325},  {"Read", 1066},     {"Write", 1067},  {"About", 1068},  {"MoveUp", 1340},
-        {"MoveDown", 1341}, {"Insert", 1342}, {"Delete", 1343},
+        {"Clear", 1325},  {"Read", profile.readTip}, {"Write", profile.writeTip}, {"About", profile.aboutTip},
+        {"MoveUp", 1340}, {"MoveDown", 1341}, {"Insert", 1342}, {"Delete", 1343},
     };
     for (const auto& [key, n] : tooltips) {
         QAction* a = tlbButton(QString::fromLatin1(key));

@@ -9,13 +9,18 @@ namespace platform {
 
 bool StringTable::load(const QString& resourcePath)
 {
+    texts_.clear();
+    return add(resourcePath);
+}
+
+bool StringTable::add(const QString& resourcePath)
+{
     QFile f(resourcePath);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
     if (!doc.isArray())
         return false;
-    texts_.clear();
     for (const QJsonValue& row : doc.array()) {
         const QJsonObject o = row.toObject();
         const int n = o.value(QStringLiteral("n")).toInt();

@@ -10,6 +10,8 @@ namespace platform {
 class StringTable {
 public:
     bool load(const QString& resourcePath);
+    // Rows of another table over those loaded: where it has a text, that text wins.
+    bool add(const QString& resourcePath);
     bool has(int id) const { return texts_.contains(id); }
     // A missing id is a programming error; it shows as "#id" rather than crashing the window.
     QString text(int id) const;

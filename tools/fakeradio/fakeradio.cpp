@@ -35,7 +35,7 @@ int baudOf(speed_t s)
 }  // namespace
 
 FakeRadio::FakeRadio(const FakeRadioOptions& options, QObject* parent)
-    : QObject(parent), options_(options), memory_(freshMemory(options.memorySize))
+    : QObject(parent), options_(options), memory_(freshMemory(options))
 {
     clock_.start();
 }
@@ -45,13 +45,23 @@ FakeRadio::~FakeRadio()
     closeDevice();
 }
 
-QByteArray FakeRadio::freshMemory(int size)
+FakeRadioOptions FakeRadioOptions::forModel(int model)
 {
-    QByteArray m(size, char(0xFF));
-    // Band limits of a new radio: 400-490 MHz and 136-174 MHz.
-    const QByteArray limits = QByteArray::fromHex("40004900400049001360174013601740");
-    if (size >= 0x0D10)
-        m.replace(0x0D00, limits.size(), limits);
+    FakeRadioOptions o;
+    if (model == 2) {
+        o.handshake = QByteArrayLiteral("VBE8428");
+        o.memorySize = 8192;
+        // 400-470 MHz for receive, transmit and the tuning range.
+        o.limitRow = QByteArray::fromHex("4000470040004700400047004000FFFF");
+    }
+    return o;
+}
+
+QByteArray FakeRadio::freshMemory(const FakeRadioOptions& options)
+{
+    QByteArray m(options.memorySize, char(0xFF));
+    if (options.memorySize >= 0x0D00 + options.limitRow.size())
+        m.replace(0x0D00, options.limitRow.size(), options.limitRow);
     return m;
 }
 

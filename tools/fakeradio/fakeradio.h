@@ -13,11 +13,17 @@
 class QSocketNotifier;
 
 struct FakeRadioOptions {
+    // The radio of the first model unless said otherwise.
     QByteArray handshake = QByteArrayLiteral("PROIDW6");
     char mode = '0';            // signalling mode reported in the handshake reply
     QByteArray ident;           // 16 bytes; empty: the radio's own limit row
     int identAddr = 0x0D00;
     int memorySize = 16384;
+    QByteArray limitRow = QByteArray::fromHex("40004900400049001360174013601740");  // of a new radio
+
+    // A radio of model 1 or 2 (the second program's), with that model's handshake, memory
+    // size and limit row.
+    static FakeRadioOptions forModel(int model);
 
     // Faults; packets and blocks count from 1, every request the radio recognises is a packet:
     // the handshake is packet 1.
@@ -56,7 +62,8 @@ public:
 
     FakeRadioOptions& options() { return options_; }
     QByteArray& memory() { return memory_; }
-    static QByteArray freshMemory(int size = 16384);
+    // A new radio's memory: 0xFF but for its limit row at 0x0D00.
+    static QByteArray freshMemory(const FakeRadioOptions& options = {});
     bool loadDataFile(const QString& path);
     bool saveDataFile(const QString& path) const;
 

@@ -41,12 +41,13 @@ int main(int argc, char** argv)
         "the handshake is packet 1, the first data block packet 4."));
     p.addHelpOption();
     p.addOptions({
-        {QStringLiteral("load"), QStringLiteral("Start with the memory held in a .dat file."), QStringLiteral("file")},
+        {QStringLiteral("model"), QStringLiteral("Radio model: 1 (quarnel's, the default) or 2 (w6's): its handshake, memory size and band limits."), QStringLiteral("1|2")},
+        {QStringLiteral("load"), QStringLiteral("Start with the memory held in a .dat file of the model."), QStringLiteral("file")},
         {QStringLiteral("save"), QStringLiteral("Save the memory to a .dat file on exit."), QStringLiteral("file")},
         {QStringLiteral("mode"), QStringLiteral("Signalling mode character: 0, 1 or 2 (default 0)."), QStringLiteral("c")},
         {QStringLiteral("ident"), QStringLiteral("16 ident bytes in hex (default: the radio's limit row)."), QStringLiteral("hex")},
-        {QStringLiteral("handshake"), QStringLiteral("Handshake text (default PROIDW6)."), QStringLiteral("text")},
-        {QStringLiteral("memory"), QStringLiteral("Memory size in bytes (default 16384)."), QStringLiteral("bytes")},
+        {QStringLiteral("handshake"), QStringLiteral("Handshake text (default the model's: PROIDW6, VBE8428)."), QStringLiteral("text")},
+        {QStringLiteral("memory"), QStringLiteral("Memory size in bytes (default the model's: 16384, 8192)."), QStringLiteral("bytes")},
         {QStringLiteral("link"), QStringLiteral("Also make a symbolic link to the device at this path."), QStringLiteral("path")},
         {QStringLiteral("ignore"), QStringLiteral("Do not answer packet N."), QStringLiteral("N")},
         {QStringLiteral("corrupt"), QStringLiteral("Invert the first reply byte of packet N."), QStringLiteral("N")},
@@ -61,7 +62,12 @@ int main(int argc, char** argv)
     });
     p.process(app);
 
-    FakeRadioOptions o;
+    const int model = intOption(p, QStringLiteral("model"), 1);
+    if (model != 1 && model != 2) {
+        std::fprintf(stderr, "fakeradio: --model takes 1 or 2\n");
+        return 1;
+    }
+    FakeRadioOptions o = FakeRadioOptions::forModel(model);
     if (p.isSet(QStringLiteral("mode")))
         o.mode = p.value(QStringLiteral("mode")).toLatin1().append('0').at(0);
     if (p.isSet(QStringLiteral("ident")))

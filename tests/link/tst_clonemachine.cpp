@@ -2,6 +2,7 @@
 
 #include "image/state.h"
 #include "link/clonemachine.h"
+#include "model2/w6profile.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
 
@@ -61,21 +62,6 @@ QByteArray pattern(int size)
 }
 
 // The second program's link values: the same engine must run them as a plan of their own.
-LinkProfile secondModelLink()
-{
-    LinkProfile l = quarnelProfile().link;
-    l.handshake = QByteArrayLiteral("VBE8428");
-    l.clearInputBeforeHandshake = false;
-    l.cloneRead = {{0, 252, 4}, {257, 381, 4}};
-    l.cloneWrite = {{0, 204, 4}, {209, 209, 3}, {212, 236, 4}, {257, 381, 4}};
-    l.progressRead = 96;
-    l.progressWrite = 93;
-    l.progressFullAtEnd = false;
-    l.modelCheckAsks = true;
-    l.texts.warningTitle = 0;
-    return l;
-}
-
 std::set<int> rowsMoved(const QList<QByteArray>& packets)
 {
     std::set<int> rows;
@@ -123,7 +109,7 @@ private slots:
         QTest::addColumn<std::set<int>>("rows");
         QTest::addColumn<int>("finalProgress");
         const LinkProfile first = quarnelProfile().link;
-        const LinkProfile second = secondModelLink();
+        const LinkProfile second = w6Profile().link;
         QTest::newRow("read") << first << 0 << 192 << rowRange({{0, 767}}) << 198;
         QTest::newRow("write") << first << 1 << 188 << rowRange({{0, 207}, {209, 238}, {256, 767}}) << 188;
         QTest::newRow("second model read") << second << 0 << 96 << rowRange({{0, 255}, {257, 384}}) << 96;

@@ -22,22 +22,25 @@ void catchMissing(QtMsgType type, const QMessageLogContext&, const QString& msg)
         missingIds << msg;
 }
 
-// Every N in Txt(N) and in the {control, N} rows of the sources.
-QSet<int> idsInSources()
+// Every N in Txt(N), in the {control, N} rows of the sources and in the text ids a profile
+// sets ("t.percent = 1287;", "q.readTip = 1066;").
+QSet<int> idsInSources(const QStringList& folders)
 {
     QSet<int> ids;
     const QRegularExpression txt(QStringLiteral(R"(Txt\((\d{4})(?:\s*\+\s*i)?\))"));
     // Two-element rows of a table: a control or key, then its text number.
     const QRegularExpression row(QStringLiteral(R"(\{\s*[^{}\n,\d\s][^{}\n,]*,\s*(1[0-5]\d\d)\})"));
-    for (const char* folder : {"image", "link", "mainwin", "features", "factory"}) {
-        QDirIterator it(QStringLiteral(QUARNEL_SOURCE_DIR "/") + QLatin1String(folder), {"*.cpp", "*.h"},
+    // A profile's link texts and toolbar tips.
+    const QRegularExpression setting(QStringLiteral(R"(\b(?:t\.\w+|\w\.\w*Tip)\s*=\s*(1\d\d\d);)"));
+    for (const QString& folder : folders) {
+        QDirIterator it(QStringLiteral(QUARNEL_SOURCE_DIR "/") + folder, {"*.cpp", "*.h"},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
             if (!f.open(QIODevice::ReadOnly))
                 continue;
             const QString src = QString::fromUtf8(f.readAll());
-            for (const auto& re : {txt, row}) {
+            for (const auto& re : {txt, row, setting}) {
                 auto m = re.globalMatch(src);
                 while (m.hasNext())
                     ids << m.next().captured(1).toInt();
@@ -55,13 +58,31 @@ class TestStrings : public QObject {
 private slots:
     void init() { freshStart(); }
 
+    // The shared code's texts are in both programs' tables, the second program's own in its
+    // table: the first program's with its own texts over it.
+    void everyIdInSourcesExistsInBothLanguages_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("overlay");
+        const QStringList shared = {"image", "link", "mainwin", "features", "factory"};
+        QTest::newRow("first program") << shared << QString();
+        QTest::newRow("second program") << (shared + QStringList{"model2"}) << QStringLiteral(":/w6/strings.json");
+    }
     void everyIdInSourcesExistsInBothLanguages()
     {
-        const QSet<int> ids = idsInSources();
+        QFETCH(QStringList, folders);
+        QFETCH(QString, overlay);
+        const QSet<int> ids = idsInSources(folders);
         QVERIFY(ids.size() > 60);
-        for (int n : {1313, 1002, 1062, 1355, 1201})
+        for (int n : {1313, 1002, 1062, 1355, 1201, 1287, 1066})
             QVERIFY2(ids.contains(n), qPrintable(QString::number(n)));
-        const platform::StringTable& table = platform::stringTable();
+        platform::StringTable table;
+        QVERIFY(table.load(QStringLiteral(":/quarnel/strings.json")));
+        if (!overlay.isEmpty()) {
+            QVERIFY(table.add(overlay));
+            for (int n : {1600, 1601, 1526})
+                QVERIFY2(ids.contains(n), qPrintable(QString::number(n)));
+        }
         for (int n : ids) {
             QVERIFY2(table.has(n), qPrintable(QStringLiteral("English %1").arg(n)));
             QVERIFY2(table.has(1000 + n), qPrintable(QStringLiteral("Chinese %1").arg(n)));

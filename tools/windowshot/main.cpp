@@ -2,11 +2,14 @@
 #include "image/profile.h"
 #include "image/state.h"
 #include "mainwin/frmmain.h"
+#include "model2/w6mainwindow.h"
+#include "model2/w6profile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -17,10 +20,11 @@
 
 namespace {
 
-// The quarnel main window started as the program starts it, for the screenshot script and the
-// start-up benchmark; not part of the program.
+// The main window of quarnel, or of w6 with --w6, started as the program starts it, for the
+// screenshot script and the start-up benchmark; not part of the programs.
 //   --open <file.dat>   opens the file before the window shows
-//   --menu <name>       opens that menu of the menu bar once the window shows
+//   --menu <name>       opens that menu of the menu bar once the window shows, or that submenu
+//                       in its menu
 //   --entry <name>      runs that menu entry once the window shows; the picture is then of the
 //                       modal window it opens
 //   --page <key>        clicks the tree node of that key in the modal window first
@@ -81,16 +85,36 @@ private:
             QCoreApplication::exit(0);
             return;
         }
-        if (!menu_.isEmpty()) {
-            if (auto* m = w_.findChild<QMenu*>(menu_)) {
-                w_.menuBar()->setActiveAction(m->menuAction());
-            }
-        }
+        if (!menu_.isEmpty())
+            openMenu();
         if (!entry_.isEmpty()) {
             runEntry();
             return;
         }
         QTimer::singleShot(600, this, [this] { save(&w_, !menu_.isEmpty()); });
+    }
+
+    // A menu of the menu bar, or a submenu: its menu first, then the submenu as the Right key
+    // opens it.
+    void openMenu()
+    {
+        auto* m = w_.findChild<QMenu*>(menu_);
+        if (!m)
+            return;
+        QMenu* parent = nullptr;
+        for (auto* candidate : w_.findChildren<QMenu*>())
+            if (candidate != m && candidate->actions().contains(m->menuAction()))
+                parent = candidate;
+        if (!parent) {
+            w_.menuBar()->setActiveAction(m->menuAction());
+            return;
+        }
+        w_.menuBar()->setActiveAction(parent->menuAction());
+        QTimer::singleShot(300, this, [parent, m] {
+            parent->setActiveAction(m->menuAction());
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(parent, &right);
+        });
     }
 
     // The entry's window is modal: its exec() runs until the picture is taken.
@@ -169,11 +193,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
-    QApplication::setApplicationName(QStringLiteral("Quarnel"));
-    resetState(quarnelProfile());
+    const bool w6 = app.arguments().contains(QStringLiteral("--w6"));
+    resetState(w6 ? w6Profile() : quarnelProfile());
+    QApplication::setApplicationName(st().profile->product);
 
     QCommandLineParser args;
-    args.addOptions({{QStringLiteral("open"), QStringLiteral("Data file to open."), QStringLiteral("file")},
+    args.addOptions({{QStringLiteral("w6"), QStringLiteral("The w6 program's window.")},
+                     {QStringLiteral("open"), QStringLiteral("Data file to open."), QStringLiteral("file")},
                      {QStringLiteral("menu"), QStringLiteral("Menu to open."), QStringLiteral("name")},
                      {QStringLiteral("entry"), QStringLiteral("Menu entry to run."), QStringLiteral("name")},
                      {QStringLiteral("page"), QStringLiteral("Tree page to click."), QStringLiteral("key")},
@@ -181,7 +207,8 @@ int main(int argc, char** argv)
                      {QStringLiteral("report-shown"), QStringLiteral("Print the resident memory once shown.")}});
     args.process(app);
 
-    frmMain w;
+    std::unique_ptr<frmMain> window(w6 ? new W6MainWindow : new frmMain);
+    frmMain& w = *window;
     w.Form_Load();
     TestHooks hooks(w, args);
     hooks.armBeforeShow();

@@ -1,0 +1,21 @@
+#pragma once
+// The second program's band limits and new image: three limit pairs (0 receive, 1 transmit,
+// 2 the tuning range TuningRange), both VFO records from the receive low limit, and its own
+// default bytes with the tuning table at 0x0F00.
+
+#include <QString>
+
+namespace w6 {
+
+inline constexpr int TuningRange = 2;
+
+void DefaultFreqLimits();
+void WriteFreqLimits();
+void ResetVfo();
+void ReadFreqLimits();
+// The frequency to store for a typed text against pair FreqKind only: inside, the nearer of
+// the 5 kHz and 6.25 kHz steps; at or above the high limit just below it; else the low limit.
+QString NormalizeFreq(const QString& text);
+void InitMemData();
+
+}  // namespace w6

@@ -1,0 +1,86 @@
+#include "model2/w6profile.h"
+
+#include "model2/w6image.h"
+
+namespace {
+
+LinkProfile w6Link()
+{
+    LinkProfile l;
+    l.handshake = QByteArrayLiteral("VBE8428");
+    l.clearInputBeforeHandshake = false;
+    l.identAddr = 0x0D00;
+    // Row 256 and the rows past 384 are never moved. A write leaves out the limit row 208 and
+    // the tuning rows 240-255, which the factory transfer moves; rows 209-211 go as one
+    // 48-byte block.
+    l.cloneRead = {{0, 252, 4}, {257, 381, 4}};
+    l.cloneWrite = {{0, 204, 4}, {209, 209, 3}, {212, 236, 4}, {257, 381, 4}};
+    l.progressRead = 96;
+    l.progressWrite = 93;
+    l.progressFullAtEnd = false;
+    l.caretToEndAtEnd = false;
+    l.modelCheckAsks = true;
+    l.bandCheckBytes = 8;
+    // The factory transfer's plans come with the factory window.
+
+    LinkTexts& t = l.texts;
+    t.percent = 1287;
+    t.readCaption = 1288;
+    t.writeCaption = 1289;
+    t.readConfirm = 1288;
+    t.writeConfirm = 1601;
+    t.continueQuestion = 1320;
+    t.cannotOpen = 1175;
+    t.retryQuestion = 1291;
+    t.readDone = 1292;
+    t.writeDone = 1293;
+    t.opening = 1382;
+    t.transferring = 1383;
+    t.panelTransferring = 1384;
+    t.modelWrong = 1385;
+    t.timeout = 1386;
+    t.portClosed = 1387;
+    t.panelError = 1388;
+    t.panelComplete = 1389;
+    t.bandChanged = 1370;
+    t.warningTitle = 0;
+    t.factoryBandChanged = 1381;
+    t.portWindow = 1183;
+    t.ok = 1058;
+    t.cancel = 1059;
+    return l;
+}
+
+}  // namespace
+
+const Profile& w6Profile()
+{
+    static const Profile p = [] {
+        Profile w;
+        w.product = QStringLiteral("W6");
+        w.stringTable = QStringLiteral(":/quarnel/strings.json");
+        w.stringOverlay = QStringLiteral(":/w6/strings.json");
+        w.icon = QStringLiteral(":/w6/w6.png");
+        w.imageRows = 512;
+        w.channelAreas = 1;
+        w.channelRecordBase = 0x0010;
+        w.channelNameBase = 0x08C0;
+        w.signalCodeBase = 0x1010;
+        w.freqLimitPairs = 3;
+        w.syncNamesFromGrid = false;
+        w.scrambleGroupShown = true;
+        w.twoToneMode = true;
+        w.focusGridAfterNew = true;
+        w.readTip = 1526;
+        w.writeTip = 1527;
+        w.aboutTip = 1600;
+        w.defaultFreqLimits = w6::DefaultFreqLimits;
+        w.writeFreqLimits = w6::WriteFreqLimits;
+        w.readFreqLimits = w6::ReadFreqLimits;
+        w.normalizeFreq = w6::NormalizeFreq;
+        w.initMemData = w6::InitMemData;
+        w.link = w6Link();
+        return w;
+    }();
+    return p;
+}

@@ -1,6 +1,8 @@
 #pragma once
 // What differs between the two programs in values rather than in kind.
 
+#include "image/tuningpages.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -112,6 +114,8 @@ struct Profile {
     void (*readFreqLimits)() = nullptr;
     QString (*normalizeFreq)(const QString& text) = nullptr;
     void (*initMemData)() = nullptr;
+    // The factory window's gain and tuning pages.
+    TuningLayout (*tuningLayout)() = nullptr;
 
     int imageSize() const { return imageRows * 16; }
     int dataFileLength() const { return 16 + imageSize(); }

@@ -75,6 +75,7 @@ const Profile& quarnelProfile()
         q.readFreqLimits = quarnel::ReadFreqLimits;
         q.normalizeFreq = quarnel::NormalizeFreq;
         q.initMemData = quarnel::InitMemData;
+        q.tuningLayout = quarnelTuningLayout;
         q.link = quarnelLink();
         q.features.functionExtras = true;
         return q;

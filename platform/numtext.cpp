@@ -55,6 +55,13 @@ double parsePrefix(const QString& s, qsizetype start, qsizetype len)
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
+// v nudged away from zero by a relative epsilon, so a decimal half stored just below .5 still
+// rounds away.
+double nudgedHalf(double v)
+{
+    return v + (v >= 0 ? 1 : -1) * std::abs(v) * 1e-12;
+}
+
 }  // namespace
 
 double val(const QString& text)
@@ -86,13 +93,15 @@ long long roundHalfAway(double v)
     return std::llround(v);
 }
 
+long long roundDecimalHalfAway(double v)
+{
+    return std::llround(nudgedHalf(v));
+}
+
 QString formatFixed(double v, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
-    // Nudge by a relative epsilon so a decimal half stored just below .5 still rounds away.
-    const double scaled = v * scale;
-    const double nudged = scaled + (scaled >= 0 ? 1 : -1) * std::abs(scaled) * 1e-12;
-    const double r = std::round(nudged) / scale;
+    const double r = std::round(nudgedHalf(v * scale)) / scale;
     return QString::number(r == 0 ? 0.0 : r, 'f', decimals);
 }
 

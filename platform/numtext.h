@@ -21,4 +21,8 @@ QString formatFixed(double v, int decimals);
 // Rounds to the nearest whole number, halves away from zero.
 long long roundHalfAway(double v);
 
+// The same for a value worked out from a typed decimal: a half that floating point leaves a
+// hair below .5 (88.10125 × 100000 / 250) still rounds away from zero.
+long long roundDecimalHalfAway(double v);
+
 }  // namespace platform

@@ -73,6 +73,24 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(platform::formatFixed(value, decimals), text);
     }
+
+    // Steps worked out from typed decimals: halves that floating point leaves below .5.
+    void roundDecimalHalfAway_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qlonglong>("rounded");
+        QTest::newRow("2.5 kHz half") << 88.10125 * 100000 / 250 << 35241LL;
+        QTest::newRow("low half") << 76.00625 * 100000 / 250 << 30403LL;
+        QTest::newRow("5 kHz half") << 88.0025 * 100000 / 500 << 17601LL;
+        QTest::newRow("below half") << 88.1012 * 100000 / 250 << 35240LL;
+        QTest::newRow("negative half") << -2.5 << -3LL;
+    }
+    void roundDecimalHalfAway()
+    {
+        QFETCH(double, value);
+        QFETCH(qlonglong, rounded);
+        QCOMPARE(platform::roundDecimalHalfAway(value), rounded);
+    }
 };
 
 QUARNEL_TEST(TestNumText)

@@ -78,6 +78,8 @@ struct FeaturesProfile {
     // The Function Setting page's Local Roger-Tone, Alarm delay, Vibration and Upend, at
     // 0x0D26 and 0x0D27. Without them the page neither shows nor touches those two bytes.
     bool functionExtras = false;
+    // The FM presets' raster in units of 10 Hz (250: 2.5 kHz).
+    int fmPresetStep = 250;
 };
 
 struct Profile {

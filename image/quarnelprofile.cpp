@@ -78,6 +78,7 @@ const Profile& quarnelProfile()
         q.tuningLayout = quarnelTuningLayout;
         q.link = quarnelLink();
         q.features.functionExtras = true;
+        q.features.fmPresetStep = 250;
         return q;
     }();
     return p;

@@ -80,6 +80,7 @@ const Profile& w6Profile()
         w.normalizeFreq = w6::NormalizeFreq;
         w.initMemData = w6::InitMemData;
         w.link = w6Link();
+        w.features.fmPresetStep = 500;
         return w;
     }();
     return p;

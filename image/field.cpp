@@ -59,6 +59,19 @@ int radix(DigitSet set)
     return set == DigitSet::Decimal ? 10 : 16;
 }
 
+// The number of digit values a set has.
+int digitCount(DigitSet set)
+{
+    switch (set) {
+    case DigitSet::Decimal:
+        return 10;
+    case DigitSet::Selcall:
+        return 14;
+    default:
+        return 16;
+    }
+}
+
 QString digitText(DigitSet set, int b)
 {
     if (set == DigitSet::Dtmf && b == 14)
@@ -84,7 +97,7 @@ int digitValue(DigitSet set, QChar c)
         v = l - 'A' + 10;
     else if (l >= 'a' && l <= 'f')
         v = l - 'a' + 10;
-    return v < radix(set) ? v : -1;
+    return v < digitCount(set) ? v : -1;
 }
 
 QString get(const MemImage& m, DigitRun f)

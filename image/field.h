@@ -67,6 +67,7 @@ enum class DigitSet {
     Decimal,  // the byte's value: 0-9
     Hex,      // the byte's value: 0-15, "A"-"F" for 10-15
     Dtmf,     // as Hex, with "*" 14 and "#" 15
+    Selcall,  // 0-13, "A"-"D" for 10-13: the digits of a 5-tone code
 };
 
 // Up to `length` digit bytes; a byte of `skipFrom` or more is no digit, and any other byte

@@ -80,6 +80,9 @@ struct FeaturesProfile {
     bool functionExtras = false;
     // The FM presets' raster in units of 10 Hz (250: 2.5 kHz).
     int fmPresetStep = 250;
+    // The program's own text for a control of the signalling pages, or a null text to take
+    // the page's own (pagetexts.h).
+    QString (*ownPageText)(const QString& control) = nullptr;
 };
 
 struct Profile {

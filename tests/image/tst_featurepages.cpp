@@ -1,35 +1,21 @@
-// The optional-features pages as logic: Common Set, Function Setting and PTT ID, between the
-// image bytes and what their controls show.
+// The optional-features pages as logic, between the image bytes and what their controls show:
+// Common Set, Function Setting and PTT ID here, and every page together over random images.
 
 #include "image/commonpage.h"
+#include "image/dtmfpage.h"
+#include "image/fivetonepage.h"
 #include "image/functionpage.h"
+#include "image/mskpage.h"
 #include "image/profile.h"
 #include "image/state.h"
+#include "tests/image/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 namespace {
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
-QByteArray bytesAt(const MemImage& m, int addr, int n)
-{
-    QByteArray b;
-    for (int i = 0; i < n; ++i)
-        b += char(m.at(addr + i));
-    return b;
-}
-
-void put(MemImage& m, int addr, const QByteArray& bytes)
-{
-    for (int i = 0; i < bytes.size(); ++i)
-        m.at(addr + i) = uint8_t(bytes[i]);
-}
 
 MemImage& mem()
 {
@@ -41,17 +27,19 @@ FieldRows rows()
     return functionRows(*st().profile);
 }
 
-// The bytes and bits that pages 0, 5 and 6 own: nothing else may change when they load and save.
+// The bytes and bits that pages 0, 1, 2, 4, 5 and 6 own: nothing else may change when they load
+// and save.
 struct Owned {
     int first;
     int last;
     uint8_t mask;
 };
 const Owned ownedByPages[] = {
-    {0x0830, 0x0830, 0xC4}, {0x0831, 0x0831, 0x3F}, {0x0832, 0x0832, 0xFF}, {0x0833, 0x0833, 0xC0},
-    {0x0834, 0x0836, 0xFF}, {0x083A, 0x083A, 0xFF}, {0x0840, 0x0846, 0xFF}, {0x0D20, 0x0D21, 0xFF},
-    {0x0D26, 0x0D26, 0x07}, {0x0D27, 0x0D27, 0xFF}, {0x0D90, 0x0D96, 0xFF}, {0x0D98, 0x0D9E, 0xFF},
-    {0x0DA0, 0x0DA6, 0xFF}, {0x0DA8, 0x0DAD, 0xFF},
+    {0x0830, 0x0830, 0xC4}, {0x0831, 0x0831, 0x3F}, {0x0832, 0x0832, 0xFF}, {0x0833, 0x0833, 0xC4},
+    {0x0834, 0x0836, 0xFF}, {0x083A, 0x083A, 0xFF}, {0x0840, 0x0846, 0xFF}, {0x0D20, 0x0D25, 0xFF},
+    {0x0D26, 0x0D26, 0x07}, {0x0D27, 0x0D27, 0xFF}, {0x0D30, 0x0D33, 0xFF}, {0x0D38, 0x0D5F, 0xFF},
+    {0x0D90, 0x0D96, 0xFF}, {0x0D98, 0x0D9E, 0xFF}, {0x0DA0, 0x0DA6, 0xFF}, {0x0DA8, 0x0DAD, 0xFF},
+    {0x0DB0, 0x0E65, 0xFF}, {0x0E70, 0x0E87, 0xFF}, {0x0EA0, 0x0ECF, 0xFF},
 };
 
 uint8_t ownedMask(int addr)
@@ -62,13 +50,34 @@ uint8_t ownedMask(int addr)
     return 0;
 }
 
-// What the window does with an untouched page: load it and save it back.
+// What the window does with untouched pages: load them and save them back.
 void loadAndSave(MemImage& m)
 {
     const CommonValues common = LoadCommonPage(m);
+    const DtmfValues dtmf = LoadDtmfPage(m);
+    const MskValues msk = LoadMskPage(m);
+    const FiveToneValues fiveTone = Load5TonePage(m);
     const FunctionValues function = LoadFunctionPage(m, rows());
     SaveCommonPage(m, common);
+    SaveDtmfPage(m, dtmf);
+    SaveMskPage(m, msk);
+    Save5TonePage(m, fiveTone);
     SaveFunctionPage(m, rows(), function);
+}
+
+// The bytes behind a 5-tone code that loads with 1 to 6 digits: its save leaves them as they
+// were, so digits standing there show on the next load.
+QSet<int> behindShortFiveToneCodes(const MemImage& m)
+{
+    QSet<int> behind;
+    const FiveToneValues v = Load5TonePage(m);
+    for (int i = 0; i < FiveToneCodeCount; ++i) {
+        const auto n = v.codes[std::size_t(i)].size();
+        if (n > 0 && n < FiveToneCodeLength)
+            for (auto b = n + 1; b < 8; ++b)
+                behind << int(0x0E70 + 8 * i + b);
+    }
+    return behind;
 }
 
 }  // namespace
@@ -414,8 +423,9 @@ private slots:
         QCOMPARE(pttEotLength(type), type == PttIdDtmf ? 7 : 6);
     }
 
-    // Over random images: loading and saving pages 0, 5 and 6 changes only what they own, and a
-    // second load and save changes nothing.
+    // Over random images: loading and saving the pages changes only what they own, and a second
+    // load and save changes nothing, except behind a short 5-tone code, which keeps the bytes
+    // behind its digits.
     void loadAndSaveTouchOnlyTheirOwn()
     {
         QRandomGenerator random(20131230);
@@ -425,8 +435,13 @@ private slots:
             random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
             m.assign(noise.constData());
             // Codes also of the shapes the pages write, not only noise.
-            if (round % 3 == 0)
+            if (round % 3 == 0) {
                 savePttCodes(m, round % 2, {QStringLiteral("1A*"), QStringLiteral("b-")});
+                Save5TonePage(m, {round % 4, round % 5, {QStringLiteral("1234567"), QString(), QStringLiteral("AB")},
+                                  {FiveToneEntry{QStringLiteral("EIA"), QStringLiteral("12AAA")}}});
+                m.at(0x0D25) = uint8_t(10 + round % 6);
+            }
+            const QSet<int> behind = behindShortFiveToneCodes(m);
             loadAndSave(m);
             const QByteArray after = m.toByteArray();
             for (int a = 0; a < m.size(); ++a) {
@@ -434,9 +449,13 @@ private slots:
                 if (changed & ~ownedMask(a))
                     QFAIL(qPrintable(QStringLiteral("round %1, 0x%2").arg(round).arg(a, 4, 16, QLatin1Char('0'))));
             }
-            const MemImage once = m;
+            const QByteArray once = m.toByteArray();
             loadAndSave(m);
-            QVERIFY2(m == once, qPrintable(QStringLiteral("round %1").arg(round)));
+            const QByteArray twice = m.toByteArray();
+            for (int a = 0; a < m.size(); ++a) {
+                if (twice[a] != once[a] && !behind.contains(a))
+                    QFAIL(qPrintable(QStringLiteral("again: round %1, 0x%2").arg(round).arg(a, 4, 16, QLatin1Char('0'))));
+            }
         }
     }
 };

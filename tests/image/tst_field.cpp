@@ -122,6 +122,7 @@ private slots:
         QTest::newRow("decimal FE") << dec << 0xFF << hex("FE FF FF FF") << "254";
         QTest::newRow("hex big byte") << hx << 0xFF << hex("1A 0F FF FF") << "1AF";
         QTest::newRow("empty") << hx << 0xFF << hex("FF FF FF FF") << "";
+        QTest::newRow("selcall skips from 14") << int(field::DigitSet::Selcall) << 14 << hex("0E 0D 0F 03") << "D3";
     }
     void digitsRead()
     {
@@ -142,7 +143,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stored");  // the run and one byte behind it
         QTest::addColumn<int>("written");
-        const int dec = int(field::DigitSet::Decimal), dtmf = int(field::DigitSet::Dtmf);
+        const int dec = int(field::DigitSet::Decimal), dtmf = int(field::DigitSet::Dtmf),
+                  selcall = int(field::DigitSet::Selcall);
         QTest::newRow("dtmf") << dtmf << 7 << "1A*#" << hex("01 0A 0E 0F FF FF FF 00") << 4;
         QTest::newRow("dtmf lower case") << dtmf << 7 << "ad" << hex("0A 0D FF FF FF FF FF 00") << 2;
         QTest::newRow("dtmf capped") << dtmf << 7 << "123456789" << hex("01 02 03 04 05 06 07 00") << 7;
@@ -150,6 +152,7 @@ private slots:
         QTest::newRow("decimal refuses hex") << dec << 4 << "1A2" << hex("01 02 FF FF 00") << 2;
         QTest::newRow("decimal capped") << dec << 4 << "121254" << hex("01 02 01 02 00") << 4;
         QTest::newRow("empty") << dec << 4 << "" << hex("FF FF FF FF 00") << 0;
+        QTest::newRow("selcall stops at D") << selcall << 5 << "1DEF2" << hex("01 0D 02 FF FF 00") << 3;
     }
     void digitsWrite()
     {

@@ -83,6 +83,17 @@ CharFilter::CharFilter(std::function<bool(QChar)> accept, bool upperCase, int ma
         new PasteGuard(box);
 }
 
+QString CharFilter::cased(const QString& text) const
+{
+    if (!upper_)
+        return text;
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return out;
+}
+
 bool CharFilter::accepts(const QString& text) const
 {
     return std::all_of(text.begin(), text.end(), accept_);

@@ -18,7 +18,8 @@ class QWidget;
 
 namespace platform {
 
-// Admits the characters `accept` allows, upper-cases letters when asked, and caps the length.
+// Admits the characters `accept` allows, upper-cases "a"-"z" when asked (other letters stay as
+// they are, one character each), and caps the length.
 // A key or a paste whose characters are all refused changes nothing: text, selection and caret
 // stay as they were, so a selected text is never replaced by nothing. A paste from the keyboard
 // (Ctrl+V, Shift+Insert) keeps its allowed characters, cut to the room the box has left; in
@@ -40,7 +41,7 @@ public:
 
 private:
     bool accepts(const QString& text) const;
-    QString cased(const QString& text) const { return upper_ ? text.toUpper() : text; }
+    QString cased(const QString& text) const;
 
     std::function<bool(QChar)> accept_;
     bool upper_;

@@ -89,6 +89,8 @@ private slots:
         row("name: paste filtered, then cut", "name", "|", "ctrl+v", "héllo wörld", "HLLO WR|");
         row("name: paste drops control characters", "name", "|", "ctrl+v", "A\tB\nC", "ABC|");
         row("name: paste drops wide characters", "name", "|", "ctrl+v", "中A", "A|");
+        // Only a-z are upper-cased: a letter whose capital is ASCII stays itself, and is refused.
+        row("name: paste upper-cases a-z only", "name", "|", "ctrl+v", "ıſb", "B|");
         row("name: paste fills the room", "name", "[AB]CDEFG", "ctrl+v", "wxyz", "WX|CDEFG");
         row("name: refused paste", "name", "[NAME]", "shift+insert", "~{}", "[NAME]");
         row("name: input method", "name", "[NAME]", "commit", "中", "[NAME]");

@@ -5,6 +5,7 @@
 // start state; its close asks to save and keeps the language.
 
 #include "image/channeledit.h"
+#include "features/featurehost.h"
 #include "image/filecommands.h"
 #include "link/mainhost.h"
 #include "mainwin/channeleditors.h"
@@ -32,7 +33,7 @@ class QStatusBar;
 class QTabWidget;
 class QToolBar;
 
-class frmMain : public QMainWindow, public MainHost {
+class frmMain : public QMainWindow, public MainHost, public FeatureHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -200,6 +201,9 @@ public:
     void setStatusText(const QString& text, bool caretToEnd) override;
     void focusStatus() override;
     void setComStatus(const QString& text) override;
+
+    // FeatureHost
+    void setManualChecked(bool on) override;
 
 protected:
     // Start-up steps a program's own window adds: before the layout is made.

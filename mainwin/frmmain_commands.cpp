@@ -1,6 +1,7 @@
 // The main window's commands: what its menus, toolbar, buttons and hidden gestures run.
 
 #include "image/areas.h"
+#include "features/frmopsign.h"
 #include "image/manualflag.h"
 #include "image/state.h"
 #include "mainwin/channelpanel.h"
@@ -218,14 +219,21 @@ void frmMain::toggleMemoryMap()
     map.exec();
 }
 
-// The optional-features windows fill these in; until then each command only commits. The
-// channel editors and the Edit commands are in frmmain_editors.cpp, the panel in
-// frmmain_panel.cpp.
-
 void frmMain::mnuProgram_OPSign_Click()
 {
     CommitPendingEdit();
+    FrmOpSign w(*this, this);
+    w.exec();
 }
+
+void frmMain::setManualChecked(bool on)
+{
+    mnuSet_Manual->setChecked(on);
+}
+
+// The FM presets and embedded-message windows fill these in; until then each command only
+// commits. The channel editors and the Edit commands are in frmmain_editors.cpp, the panel in
+// frmmain_panel.cpp.
 
 void frmMain::mnuProgram_ANI_Click()
 {

@@ -30,25 +30,6 @@ namespace {
 constexpr int FreqLength = 9;
 constexpr int NameLength = 7;
 
-// Hands the key presses of `target` to `handler`; a true result drops the key.
-class KeyPressHook : public QObject {
-public:
-    KeyPressHook(QWidget* target, std::function<bool(const QKeyEvent*)> handler)
-        : QObject(target), handler_(std::move(handler))
-    {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        return e->type() == QEvent::KeyPress && handler_(static_cast<QKeyEvent*>(e));
-    }
-
-private:
-    std::function<bool(const QKeyEvent*)> handler_;
-};
-
 // The selector's text that arrives other than by typing (a paste, a drop, an input method),
 // reduced to what typing could have given.
 class SelectorValidator : public QValidator {
@@ -99,7 +80,7 @@ void frmMain::wirePanel()
         platform::selectAllOf(PicGUI->Text1, reason);
         Text1_GotFocus();
     });
-    new KeyPressHook(p->Text1, [this](const QKeyEvent* e) { return Text1_KeyPress(e); });
+    platform::onKeyPress(p->Text1, [this](const QKeyEvent* e) { return Text1_KeyPress(e); });
     platform::ctrlKeysToWindow(p->Text1, QStringLiteral("CV"));
     platform::commitOnFocusLoss(p->Text1, [this] { Text1_LostFocus(); });
     connect(p->TxtChannelGUI, &QLineEdit::textChanged, this, [this] { TxtChannelGUI_Change(); });

@@ -296,6 +296,24 @@ private:
     std::function<void(Qt::FocusReason)> handler_;
 };
 
+class KeyPressHook : public QObject {
+public:
+    KeyPressHook(QWidget* target, std::function<bool(const QKeyEvent*)> handler)
+        : QObject(target), handler_(std::move(handler))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        return e->type() == QEvent::KeyPress && handler_(static_cast<QKeyEvent*>(e));
+    }
+
+private:
+    std::function<bool(const QKeyEvent*)> handler_;
+};
+
 class EscapeKeeper : public QObject {
 public:
     explicit EscapeKeeper(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
@@ -328,6 +346,11 @@ QObject* commitOnFocusLoss(QWidget* target, std::function<void()> commit)
 QObject* onFocusIn(QWidget* target, std::function<void(Qt::FocusReason)> handler)
 {
     return new FocusInHook(target, std::move(handler));
+}
+
+QObject* onKeyPress(QWidget* target, std::function<bool(const QKeyEvent*)> handler)
+{
+    return new KeyPressHook(target, std::move(handler));
 }
 
 void selectAllOf(QLineEdit* box, Qt::FocusReason reason)

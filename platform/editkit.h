@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QComboBox;
 class QDialog;
+class QKeyEvent;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -83,6 +84,10 @@ QObject* commitOnFocusLoss(QWidget* target, std::function<void()> commit);
 // Runs `handler` when `target` takes the focus from another control of the window. Coming back
 // from a popup, a menu or another window is no new start of an edit: what was typed stays.
 QObject* onFocusIn(QWidget* target, std::function<void(Qt::FocusReason)> handler);
+
+// Hands the key presses of `target` to `handler` before the target sees them; a true result
+// drops the key.
+QObject* onKeyPress(QWidget* target, std::function<bool(const QKeyEvent*)> handler);
 
 // Selects all of a box's text; after a mouse click the click itself would undo it, so then
 // once more when the click is through.

@@ -40,5 +40,6 @@ void UpDown::setValue(int v)
 
 void UpDown::step(int delta)
 {
+    emit stepped(delta);
     setValue(value_ + delta);
 }

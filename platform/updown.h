@@ -17,6 +17,9 @@ public:
 
 signals:
     void changed(int value);
+    // An arrow was clicked: +1 up, -1 down. Boxes with rules of their own step from this
+    // rather than from the value.
+    void stepped(int direction);
 
 private:
     void step(int delta);

@@ -1,19 +1,20 @@
 #pragma once
-// Helpers shared by the feature-window tests: a clean start and a main window stand-in.
+// Helpers shared by the feature-window tests: a fresh new image and a main window stand-in.
 
 #include "features/featurehost.h"
 #include "image/state.h"
+#include "tests/mainwin/mainfixture.h"
 
-#include <QSettings>
-#include <QVariant>
+#include <QTest>
+#include <QTreeWidget>
 
-// A program state as at process start, with no setting stored.
-inline void freshFeatureStart(uint8_t language = 0)
+// The program as at start, holding a new image, in `language`, of signalling mode `mode`.
+inline void freshImage(uint8_t language = 0, char mode = '0')
 {
-    resetState(quarnelProfile());
+    freshStart();
     st().profile->initMemData();
     st().Language = language;
-    QSettings(QStringLiteral("Norvane"), QStringLiteral("Quarnel")).clear();
+    st().SignalMode = mode;
 }
 
 // Records what the window asks of the main window.
@@ -27,3 +28,10 @@ public:
         manualChecked = on;
     }
 };
+
+// A click on a tree node as the user makes it.
+inline void clickNode(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+}

@@ -6,7 +6,7 @@
 
 namespace testsupport {
 
-void onNextModal(std::function<void(QWidget*)> act)
+QObject* onNextModal(std::function<void(QWidget*)> act)
 {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
@@ -18,11 +18,12 @@ void onNextModal(std::function<void(QWidget*)> act)
         act(modal);
     });
     poll->start(10);
+    return poll;
 }
 
-void closeNextModal(QString& opened)
+QObject* closeNextModal(QString& opened)
 {
-    onNextModal([&opened](QWidget* modal) {
+    return onNextModal([&opened](QWidget* modal) {
         opened = QString::fromLatin1(modal->metaObject()->className());
         modal->close();
     });

@@ -5,13 +5,15 @@
 #include <QString>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace testsupport {
 
-// Runs `act` once, on the next modal window as soon as it is open.
-void onNextModal(std::function<void(QWidget* modal)> act);
+// Runs `act` once, on the next modal window as soon as it is open. Deleting the watcher it
+// returns stops the watch.
+QObject* onNextModal(std::function<void(QWidget* modal)> act);
 // Closes the next modal window as soon as it is open, and tells its class.
-void closeNextModal(QString& opened);
+QObject* closeNextModal(QString& opened);
 
 }  // namespace testsupport

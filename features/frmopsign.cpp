@@ -1,0 +1,593 @@
+#include "features/frmopsign.h"
+
+#include "features/featurehost.h"
+#include "image/commonpage.h"
+#include "image/functionpage.h"
+#include "image/state.h"
+#include "platform/editkit.h"
+#include "platform/twips.h"
+#include "platform/updown.h"
+#include "platform/windowicon.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SaveButton = 0, ResetButton = 1, CloseButton = 2;
+constexpr int CommonPage = 0, FiveTonePage = 4, FunctionPage = 5;
+
+// The page shown by each node key, and its caption.
+struct NodePage {
+    const char* key;
+    int page;
+    std::function<QString()> caption;
+};
+const NodePage nodePages[] = {
+    {"B0", 5, [] { return Txt(1395); }}, {"B1", 6, [] { return Txt(1396); }},
+    {"C0", 0, [] { return Txt(1397); }}, {"C1", 1, [] { return Txt(1100); }},
+    {"C2", 2, [] { return QStringLiteral("MSK"); }}, {"C3", 3, [] { return Txt(1315); }},
+    {"C4", 4, [] { return Txt(1316); }},
+};
+// The roots show the first page under them and select its node: "B" node 2, any other node 5.
+constexpr int FunctionNode = 2, CommonNode = 5;
+
+// Runs `onPress` for a mouse press on `target` itself, not on a control in it.
+class PressWatcher : public QObject {
+public:
+    PressWatcher(QWidget* target, std::function<void()> onPress) : QObject(target), onPress_(std::move(onPress))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            onPress_();
+        return false;
+    }
+
+private:
+    std::function<void()> onPress_;
+};
+
+QLineEdit* codeBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+// A disabled message box shows the button face, an enabled one the window background.
+void showEnabled(QLineEdit* box, bool enabled)
+{
+    box->setEnabled(enabled);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Button));
+    box->setPalette(p);
+}
+
+}  // namespace
+
+FrmOpSign::FrmOpSign(FeatureHost& host, QWidget* owner)
+    : QDialog(owner), host_(host), rows_(functionRows(*st().profile)), layout_(functionLayout(*st().profile))
+{
+    setObjectName(QStringLiteral("FrmOpSign"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::setProgramIcon(this, st().profile->icon);
+    setWindowTitle(Txt(1094));
+    platform::keepOpenOnEscape(this);
+
+    const QStringList captions{Txt(1004), Txt(1393), Txt(1072)};
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(captions[i], this);
+        b->setObjectName(QStringLiteral("CmdOps(%1)").arg(i));
+        platform::enterPressesButton(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { CmdOps_Click(i); });
+        buttons->addWidget(b);
+        CmdOps[std::size_t(i)] = b;
+    }
+    CmdOps[SaveButton]->hide();
+    CmdOps[ResetButton]->hide();
+
+    FraOPS = new QGroupBox(Txt(1353), this);
+    FraOPS->setObjectName(QStringLiteral("FraOPS"));
+    QFont bold = FraOPS->font();
+    bold.setBold(true);
+    FraOPS->setFont(bold);
+    FraOPS->hide();
+    auto* pages = new QGridLayout(FraOPS);
+    // Only the frame's caption is bold.
+    QFont normal = font();
+    normal.setBold(false);
+    for (int i = 0; i < Pages; ++i) {
+        QWidget* page = i == CommonPage ? buildCommonPage()
+                        : i == FunctionPage ? buildFunctionPage()
+                        : i == FunctionPage + 1 ? buildPttIdPage()
+                                                : new QWidget;
+        page->setObjectName(QStringLiteral("FraOp(%1)").arg(i));
+        page->setFont(normal);
+        page->hide();
+        pages->addWidget(page, 0, 0);
+        new PressWatcher(page, [this, i] { FraOp_Click(i); });
+        FraOp[std::size_t(i)] = page;
+    }
+    setUpRowKeys();
+    // The window keeps one size whichever page it shows: that of the largest.
+    QSize largest;
+    for (QWidget* page : FraOp)
+        largest = largest.expandedTo(page->sizeHint());
+    for (QWidget* page : FraOp)
+        page->setMinimumSize(largest);
+
+    TreeOPS = new QTreeWidget(this);
+    TreeOPS->setObjectName(QStringLiteral("TreeOPS"));
+    TreeOPS->setHeaderHidden(true);
+    TreeOPS->setFixedWidth(twipsX(2400));
+    buildTree();
+    watchTree();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(TreeOPS);
+    top->addWidget(FraOPS, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+    setMinimumSize(twipsX(9930), twipsY(5600));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrders();
+
+    for (int i = 0; i < Pages; ++i)
+        LoadOpPage(i);
+    {
+        const QSignalBlocker block(TreeOPS);
+        TreeOPS->setCurrentItem(node(FunctionNode));
+    }
+    TreeOPS_NodeClick();
+}
+
+QComboBox* FrmOpSign::list(const QString& name) const
+{
+    return qobject_cast<QComboBox*>(control(name));
+}
+
+QCheckBox* FrmOpSign::check(const QString& name) const
+{
+    return qobject_cast<QCheckBox*>(control(name));
+}
+
+QTreeWidgetItem* FrmOpSign::node(int index) const
+{
+    return index >= 1 && index <= nodeCount() ? nodes_[std::size_t(index - 1)] : nullptr;
+}
+
+QString FrmOpSign::selectedKey() const
+{
+    const QTreeWidgetItem* item = TreeOPS->currentItem();
+    return item ? item->data(0, Qt::UserRole).toString() : QString();
+}
+
+QTreeWidgetItem* FrmOpSign::addNode(QTreeWidgetItem* parent, const QString& key, const QString& text)
+{
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TreeOPS);
+    item->setText(0, text);
+    item->setData(0, Qt::UserRole, key);
+    nodes_.push_back(item);
+    return item;
+}
+
+void FrmOpSign::buildTree()
+{
+    QTreeWidgetItem* b = addNode(nullptr, QStringLiteral("B"), Txt(1394));
+    addNode(b, QStringLiteral("B0"), Txt(1395));
+    addNode(b, QStringLiteral("B1"), Txt(1396));
+    QTreeWidgetItem* c = addNode(nullptr, QStringLiteral("C"), Txt(1353));
+    addNode(c, QStringLiteral("C0"), Txt(1397));
+    addNode(c, QStringLiteral("C2"), QStringLiteral("MSK"));
+    if (st().SignalMode == '1') {
+        addNode(c, QStringLiteral("C1"), Txt(1100));
+    } else if (st().SignalMode == '2') {
+        addNode(c, QStringLiteral("C3"), Txt(1315));
+        addNode(c, QStringLiteral("C4"), Txt(1316));
+    }
+    TreeOPS->expandAll();
+}
+
+// The node click runs once for each user click or key move: also for a click on the node that
+// is already current (after a refused switch the user clicks it again), and not twice for a
+// click that moves the current node.
+void FrmOpSign::watchTree()
+{
+    new PressWatcher(TreeOPS->viewport(), [this] { nodeClickDone_ = false; });
+    connect(TreeOPS, &QTreeWidget::currentItemChanged, this, [this] {
+        TreeOPS_NodeClick();
+        nodeClickDone_ = true;
+    });
+    connect(TreeOPS, &QTreeWidget::itemClicked, this, [this] {
+        if (!nodeClickDone_)
+            TreeOPS_NodeClick();
+        nodeClickDone_ = false;
+    });
+}
+
+void FrmOpSign::TreeOPS_NodeClick()
+{
+    if (!FraOp[FiveTonePage]->isHidden() && !Check5ToneCodes())
+        return;
+    const QString key = selectedKey();
+    const auto it = std::find_if(std::begin(nodePages), std::end(nodePages),
+                                 [&key](const NodePage& n) { return key == QLatin1String(n.key); });
+    if (it != std::end(nodePages)) {
+        CurPage = it->page;
+        FraOPS->setTitle(it->caption());
+    } else {
+        const bool mainSet = key == QLatin1String("B");
+        CurPage = mainSet ? FunctionPage : CommonPage;
+        FraOPS->setTitle(mainSet ? Txt(1395) : Txt(1397));
+        const QSignalBlocker block(TreeOPS);
+        TreeOPS->setCurrentItem(node(mainSet ? FunctionNode : CommonNode));
+    }
+    for (int i = 0; i < Pages; ++i)
+        FraOp[std::size_t(i)]->setVisible(i == CurPage);
+    FraOPS->show();
+    CmdOps[SaveButton]->show();
+    CmdOps[ResetButton]->show();
+}
+
+void FrmOpSign::CmdOps_Click(int index)
+{
+    if (index == CloseButton) {
+        reject();
+        return;
+    }
+    checkFocusedBox();
+    if (!FraOp[FiveTonePage]->isHidden() && !Check5ToneCodes())
+        return;
+    for (int i = 0; i < Pages; ++i) {
+        if (index == SaveButton)
+            SaveOpPage(i);
+        else
+            LoadOpPage(i);
+    }
+}
+
+void FrmOpSign::checkFocusedBox()
+{
+    const auto it = boxChecks_.constFind(focusWidget());
+    if (it != boxChecks_.constEnd())
+        (*it)();
+}
+
+void FrmOpSign::LoadOpPage(int page)
+{
+    if (page == CommonPage)
+        LoadCommonPage();
+    else if (page == FunctionPage)
+        LoadFunctionPage();
+}
+
+void FrmOpSign::SaveOpPage(int page)
+{
+    if (page == CommonPage)
+        SaveCommonPage();
+    else if (page == FunctionPage)
+        SaveFunctionPage();
+}
+
+void FrmOpSign::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+// ---- Common Set page
+
+QWidget* FrmOpSign::buildCommonPage()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    const FieldRows& rows = commonRows();
+    for (int i = 0; i < 3; ++i) {
+        LblOPSet[std::size_t(i)] = new QLabel(rows[std::size_t(i)].label(), page);
+        grid->addWidget(LblOPSet[std::size_t(i)], i, 0);
+    }
+    for (int box = 0; box < 2; ++box) {
+        QLineEdit* t = codeBox(page, box == 0 ? "TxtOPSet(0)" : "TxtOPSet(1)");
+        platform::filterLineEdit(t, commonBoxAccepts, false, 4);
+        platform::onFocusIn(t, [t](Qt::FocusReason reason) { platform::selectAllOf(t, reason); });
+        platform::handleEditKeys(t, {[this, box, t] {
+                                         TxtOPSet_Validate(box);
+                                         if (box == AutoResetBox)
+                                             CmdOps[SaveButton]->setFocus();
+                                         else
+                                             platform::sendTab(t);
+                                         return true;
+                                     },
+                                     {}, {}, {}});
+        platform::onKeyPress(t, [this, box](const QKeyEvent* k) {
+            if (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down)
+                return false;
+            TxtOPSet_Step(box, k->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        });
+        platform::commitOnFocusLoss(t, [this, box] { TxtOPSet_Validate(box); });
+        boxChecks_.insert(t, [this, box] { TxtOPSet_Validate(box); });
+        // The arrows step from the value shown and wrap as the arrow keys do; the box keeps
+        // the focus.
+        auto* ud = new UpDown(page);
+        ud->setObjectName(QStringLiteral("UDOpSet(%1)").arg(box));
+        ud->setFocusPolicy(Qt::NoFocus);
+        connect(ud, &UpDown::stepped, this, [this, box](int direction) { TxtOPSet_Step(box, direction); });
+        TxtOPSet[std::size_t(box)] = t;
+        UDOpSet[std::size_t(box)] = ud;
+        grid->addWidget(t, box, 1);
+        grid->addWidget(ud, box, 2);
+    }
+    CboOPSet = new QComboBox(page);
+    CboOPSet->setObjectName(rows[2].control);
+    CboOPSet->addItems(rows[2].items());
+    grid->addWidget(CboOPSet, 2, 1, 1, 2);
+    ChkOPSet = new QCheckBox(rows[3].label(), page);
+    ChkOPSet->setObjectName(rows[3].control);
+    grid->addWidget(ChkOPSet, 3, 0, 1, 3);
+    // Enter in them has no meaning of its own, and must not press a button.
+    for (QWidget* w : {static_cast<QWidget*>(CboOPSet), static_cast<QWidget*>(ChkOPSet)})
+        platform::handleEditKeys(w, {[] { return true; }, {}, {}, {}});
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(4, 1);
+    return page;
+}
+
+void FrmOpSign::TxtOPSet_Validate(int box)
+{
+    QLineEdit* t = TxtOPSet[std::size_t(box)];
+    const QString checked = checkCommonBox(box, t->text());
+    if (checked != t->text())
+        t->setText(checked);
+}
+
+void FrmOpSign::TxtOPSet_Step(int box, int direction)
+{
+    QLineEdit* t = TxtOPSet[std::size_t(box)];
+    t->setText(stepCommonBox(box, t->text(), direction));
+}
+
+void FrmOpSign::LoadCommonPage()
+{
+    const CommonValues v = ::LoadCommonPage(st().MemData);
+    TxtOPSet[DigitDelayBox]->setText(v.digitDelay);
+    TxtOPSet[AutoResetBox]->setText(v.autoReset);
+    CboOPSet->setCurrentIndex(v.deadBeat);
+    ChkOPSet->setChecked(v.sideTone);
+}
+
+void FrmOpSign::SaveCommonPage()
+{
+    ::SaveCommonPage(st().MemData, {TxtOPSet[DigitDelayBox]->text(), TxtOPSet[AutoResetBox]->text(),
+                                    CboOPSet->currentIndex(), ChkOPSet->isChecked()});
+}
+
+// ---- Function Setting and PTT ID pages
+
+void FrmOpSign::addRowControl(const FieldRow& row)
+{
+    QWidget* w = nullptr;
+    if (row.isCheck()) {
+        w = new QCheckBox(row.label());
+    } else {
+        auto* combo = new QComboBox;
+        combo->addItems(row.items());
+        auto* label = new QLabel(row.label());
+        label->setBuddy(combo);
+        labels_.insert(row.control, label);
+        w = combo;
+    }
+    w->setObjectName(row.control);
+    controls_.insert(row.control, w);
+}
+
+QWidget* FrmOpSign::buildFunctionPage()
+{
+    for (const FieldRow& row : rows_)
+        addRowControl(row);
+    const auto addLists = [this](QGridLayout* grid, const QStringList& names) {
+        for (const QString& name : names) {
+            const int r = grid->rowCount();
+            grid->addWidget(labels_.value(name), r, 0);
+            grid->addWidget(control(name), r, 1);
+        }
+    };
+    auto* page = new QWidget;
+    auto* left = new QGridLayout;
+    left->setVerticalSpacing(2);
+    addLists(left, layout_.leftColumn);
+    left->setRowStretch(left->rowCount(), 1);
+
+    auto* vox = new QGroupBox(Txt(1350), page);
+    vox->setObjectName(QStringLiteral("Frame3"));
+    auto* voxGrid = new QGridLayout(vox);
+    addLists(voxGrid, layout_.voxFrame);
+
+    auto* power = new QGroupBox(Txt(1430), page);
+    power->setObjectName(QStringLiteral("Frame4"));
+    auto* powerGrid = new QGridLayout(power);
+    addLists(powerGrid, layout_.powerFrame);
+    txtPoweronmsg = codeBox(power, "txtPoweronmsg");
+    platform::filterLineEdit(txtPoweronmsg, powerOnMessageAccepts, false, PowerOnMessageLength);
+    platform::onFocusIn(txtPoweronmsg, [this](Qt::FocusReason r) { platform::selectAllOf(txtPoweronmsg, r); });
+    const int r = powerGrid->rowCount();
+    auto* msgLabel = new QLabel(Txt(1428), power);
+    msgLabel->setBuddy(txtPoweronmsg);
+    powerGrid->addWidget(msgLabel, r, 0);
+    powerGrid->addWidget(txtPoweronmsg, r, 1);
+    controls_.insert(PowerOnMessageBox, txtPoweronmsg);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(vox);
+    right->addWidget(power);
+    for (const QString& name : layout_.checks)
+        right->addWidget(control(name));
+    right->addStretch();
+
+    auto* h = new QHBoxLayout(page);
+    h->addLayout(left);
+    h->addSpacing(twipsX(240));
+    h->addLayout(right, 1);
+    return page;
+}
+
+QWidget* FrmOpSign::buildPttIdPage()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    for (const QString& name : layout_.pttPage) {
+        const int r = grid->rowCount();
+        if (QLabel* label = labels_.value(name))
+            grid->addWidget(label, r, 0);
+        grid->addWidget(control(name), r, labels_.contains(name) ? 1 : 0, 1, labels_.contains(name) ? 1 : 2);
+    }
+    TxtPtt1 = codeBox(page, "TxtPtt1");
+    TxtPtt2 = codeBox(page, "TxtPtt2");
+    const QString texts[] = {Txt(1103), Txt(1104)};
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit* box = i == 0 ? TxtPtt1 : TxtPtt2;
+        const int r = grid->rowCount();
+        auto* label = new QLabel(texts[i], page);
+        label->setBuddy(box);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(box, r, 1);
+        platform::onFocusIn(box, [box](Qt::FocusReason reason) { platform::selectAllOf(box, reason); });
+        // Both filters stay with the box; the PTT ID type picks one.
+        for (int type : {PttIdMsk, PttIdDtmf}) {
+            const auto accepts = [i, type](QChar c) { return i == 0 ? pttBotAccepts(type, c) : pttEotAccepts(type, c); };
+            auto* filter = new platform::CharFilter(accepts, true, i == 0 ? pttBotLength(type) : pttEotLength(type),
+                                                    platform::FilterMode::Clean, box);
+            filter->setObjectName(QStringLiteral("type%1").arg(type));
+        }
+    }
+    platform::handleEditKeys(TxtPtt1, {[this] { return platform::sendTab(TxtPtt1); }, {}, {}, {}});
+    platform::handleEditKeys(TxtPtt2, {[this] {
+                                           CmdOps[SaveButton]->setFocus();
+                                           return true;
+                                       },
+                                       {}, {}, {}});
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
+    return page;
+}
+
+void FrmOpSign::setUpRowKeys()
+{
+    for (const FieldRow& row : rows_) {
+        QWidget* w = control(row.control);
+        const QString target = layout_.enterTo.value(row.control);
+        platform::handleEditKeys(w, {[this, w, target] {
+                                         if (QWidget* t = control(target))
+                                             t->setFocus(Qt::TabFocusReason);
+                                         else
+                                             platform::sendTab(w);
+                                         return true;
+                                     },
+                                     {}, {}, {}});
+    }
+    platform::handleEditKeys(txtPoweronmsg, {[this] {
+                                                 if (QWidget* t = control(layout_.enterTo.value(PowerOnMessageBox)))
+                                                     t->setFocus(Qt::TabFocusReason);
+                                                 return true;
+                                             },
+                                             {}, {}, {}});
+    // Typed characters would pick a message mode by the list's keyboard search.
+    platform::onKeyPress(list(fn::MsgMode), [](const QKeyEvent* k) {
+        const QString t = k->text();
+        return !t.isEmpty() && t.front().isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    });
+    connect(list(fn::MsgMode), &QComboBox::activated, this, [this] { cboMsgMode_Click(); });
+    connect(list(fn::PttIdType), &QComboBox::activated, this, [this] { CboPttID_Click(); });
+}
+
+// The tree, then each page's controls top to bottom (the Function Setting page in its
+// layout's order), then the buttons; Enter's Tab follows it.
+void FrmOpSign::setTabOrders()
+{
+    QList<QWidget*> order{TreeOPS, TxtOPSet[0], TxtOPSet[1], CboOPSet, ChkOPSet};
+    for (const QString& name : layout_.tabOrder + layout_.pttPage)
+        order << control(name);
+    order << TxtPtt1 << TxtPtt2 << CmdOps[0] << CmdOps[1] << CmdOps[2];
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void FrmOpSign::LoadFunctionPage()
+{
+    const FunctionValues v = ::LoadFunctionPage(st().MemData, rows_);
+    for (const FieldRow& row : rows_) {
+        const int value = v.choices.value(row.control);
+        if (QCheckBox* c = check(row.control))
+            c->setChecked(value != 0);
+        else if (row.control != fn::MsgMode && row.control != fn::PttIdType)
+            list(row.control)->setCurrentIndex(value);
+    }
+    platform::selectInCode(list(fn::MsgMode), v.choices.value(fn::MsgMode), [this] { cboMsgMode_Click(); });
+    platform::selectInCode(list(fn::PttIdType), v.choices.value(fn::PttIdType), [this] { CboPttID_Click(); });
+    TxtPtt1->setText(v.codes.bot);
+    TxtPtt2->setText(v.codes.eot);
+    txtPoweronmsg->setText(v.message);
+}
+
+void FrmOpSign::SaveFunctionPage()
+{
+    FunctionValues v;
+    for (const FieldRow& row : rows_) {
+        if (QCheckBox* c = check(row.control))
+            v.choices.insert(row.control, c->isChecked() ? 1 : 0);
+        else
+            v.choices.insert(row.control, list(row.control)->currentIndex());
+    }
+    v.codes = {TxtPtt1->text(), TxtPtt2->text()};
+    v.message = txtPoweronmsg->text();
+    ::SaveFunctionPage(st().MemData, rows_, v);
+    host_.setManualChecked(check(fn::Manual)->isChecked());
+}
+
+// MSG lets the message be edited, refilled from the image: what was typed since is dropped.
+void FrmOpSign::cboMsgMode_Click()
+{
+    const bool msg = list(fn::MsgMode)->currentIndex() == MsgModeMsg;
+    showEnabled(txtPoweronmsg, msg);
+    if (msg)
+        txtPoweronmsg->setText(powerOnMessage(st().MemData));
+}
+
+// A new type empties both codes; the image changes only on Save.
+void FrmOpSign::CboPttID_Click()
+{
+    const int type = list(fn::PttIdType)->currentIndex();
+    if (type < 0)
+        return;
+    for (QLineEdit* box : {TxtPtt1, TxtPtt2}) {
+        auto* filter = box->findChild<platform::CharFilter*>(QStringLiteral("type%1").arg(type));
+        box->setValidator(filter);
+        box->setMaxLength(filter->maxLength());
+        box->clear();
+    }
+}

@@ -35,6 +35,7 @@ struct Host : MainHost {
     void refreshPanel() override {}
     void setPasteEnabled(bool) override {}
     void setCaption(const QString&) override {}
+    bool fileNew() override { return false; }
 };
 
 void runUntil(const std::function<bool()>& done)

@@ -27,10 +27,10 @@ QString BuildCaption()
            + st().profile->version;
 }
 
-void FileCommands::mnuFile_New_Click()
+bool FileCommands::mnuFile_New_Click()
 {
     view_.commitPendingEdit();
-    NewFile();
+    return NewFile();
 }
 
 void FileCommands::mnuFile_Open_Click()
@@ -79,10 +79,10 @@ std::optional<QString> FileCommands::askFileName(const QString& proposed)
     return prompts().file(d);
 }
 
-void FileCommands::NewFile()
+bool FileCommands::NewFile()
 {
     if (msgBox(Txt(1201), Buttons::OkCancel, Icon::Exclamation, QStringLiteral("alert"), 1) != Answer::Ok)
-        return;
+        return false;
     st().profile->initMemData();
     BackupMemData();
     for (int area = 0; area < areaCount(); ++area)
@@ -92,6 +92,7 @@ void FileCommands::NewFile()
     st().DataFileName = untitled;
     view_.setCaption(BuildCaption());
     view_.setPasteEnabled(false);
+    return true;
 }
 
 void FileCommands::OpenFile()

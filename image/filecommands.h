@@ -30,13 +30,14 @@ class FileCommands {
 public:
     explicit FileCommands(FileView& view) : view_(view) {}
 
-    void mnuFile_New_Click();
+    // Returns whether the image was renewed.
+    bool mnuFile_New_Click();
     void mnuFile_Open_Click();
     // Both return whether the image was saved.
     bool mnuFile_Save_Click();
     bool mnuFile_SaveAs_Click();
 
-    void NewFile();
+    bool NewFile();
     void OpenFile();
     // Saves to DataFileName.
     bool SaveFile();

@@ -17,6 +17,8 @@ public:
     virtual void focusStatus() = 0;
     // The status bar panel "ComStatus".
     virtual void setComStatus(const QString& text) = 0;
+    // The main window's File New, as its menu runs it; returns whether the image was renewed.
+    virtual bool fileNew() = 0;
 };
 
 MainHost* mainHost();

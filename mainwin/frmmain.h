@@ -201,6 +201,7 @@ public:
     void setStatusText(const QString& text, bool caretToEnd) override;
     void focusStatus() override;
     void setComStatus(const QString& text) override;
+    bool fileNew() override { return files_.mnuFile_New_Click(); }
 
     // FeatureHost
     void setManualChecked(bool on) override;

@@ -282,7 +282,7 @@ private slots:
         st().CurRow = 9;
         st().SignalMode = '2';
         prompts.answers.enqueue(answer);
-        cmd.mnuFile_New_Click();
+        QCOMPARE(cmd.mnuFile_New_Click(), cleared);
         const auto& box = prompts.messages.at(0);
         QCOMPARE(box.text, QStringLiteral("ALL data will be cleared."));
         QCOMPARE(box.buttons, platform::Buttons::OkCancel);

@@ -51,6 +51,13 @@ struct HostDouble : MainHost {
     void refreshPanel() override {}
     void setPasteEnabled(bool) override {}
     void setCaption(const QString& c) override { caption = c; }
+    // File New, answered as the test says.
+    bool newRenews = false;
+    bool fileNew() override
+    {
+        calls << "New";
+        return newRenews;
+    }
 };
 
 // Scripted prompts that can also act while a box is "open", as a user might. With openMs set,

@@ -84,15 +84,20 @@ private slots:
         QCOMPARE(w.gridShown()->col(), 1);
     }
 
+    // Through the menu, or through the hook other windows use, which also says what it did.
     void newAsksAndEmptiesBothGrids_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("OK") << int(Answer::Ok);
-        QTest::newRow("Cancel") << int(Answer::Cancel);
+        QTest::addColumn<bool>("hook");
+        QTest::newRow("OK") << int(Answer::Ok) << false;
+        QTest::newRow("Cancel") << int(Answer::Cancel) << false;
+        QTest::newRow("OK, hook") << int(Answer::Ok) << true;
+        QTest::newRow("Cancel, hook") << int(Answer::Cancel) << true;
     }
     void newAsksAndEmptiesBothGrids()
     {
         QFETCH(int, answer);
+        QFETCH(bool, hook);
         MainWindow w;
         ScriptedPrompts prompts;
         QVERIFY(writeSampleFile(path("sample.dat")));
@@ -103,11 +108,14 @@ private slots:
         w.channelArea(1).grid->setCell(1, 5);
         w.setPasteEnabled(true);
         prompts.answers.enqueue(Answer(answer));
-        w.mnuFile_New->trigger();
+        const bool cleared = Answer(answer) == Answer::Ok;
+        if (hook)
+            QCOMPARE(mainHost()->fileNew(), cleared);
+        else
+            w.mnuFile_New->trigger();
 
         QCOMPARE(prompts.texts(), QStringList{"ALL data will be cleared."});
         QCOMPARE(prompts.messages[0].title, QStringLiteral("alert"));
-        const bool cleared = Answer(answer) == Answer::Ok;
         QCOMPARE(w.ChannelGrid->textMatrix(1, 1).isEmpty(), cleared);
         QCOMPARE(w.channelArea(1).grid->textMatrix(1, 1).isEmpty(), cleared);
         QCOMPARE(w.channelArea(1).grid->textMatrix(1, 0), QStringLiteral("B1"));

@@ -85,6 +85,65 @@ struct FeaturesProfile {
     QString (*ownPageText)(const QString& control) = nullptr;
 };
 
+// The factory window: its pages, tree and buttons, its band-limit rows and rule, and the
+// password in front of it.
+struct FactoryNode {
+    QString key;        // the page key the node stands for ("Root", "A", "B", "B0", ...)
+    QString parent;     // empty for the root
+    int text = 0;       // string id; 0: `fixedText`
+    QString fixedText;
+    int band = -1;      // a tuning page's node: its page in the tuning layout, whose caption
+                        // follows the text
+};
+
+// Where a button CmdAdv(index) sits: on the window (empty page) or on a page, by its key.
+struct FactoryButton {
+    int index = 0;
+    QString page;
+    int left = 0;       // twips
+    int top = 0;
+    bool shown = true;
+};
+
+// A row of the band-limit grid: its label and the fixed text after it.
+struct LimitRow {
+    int label = 0;
+    QString suffix;
+};
+
+// What an edit of a band-limit cell leaves: the cell's text, whether it counts as a change, and
+// a new text for the row's other cell (empty: it stays).
+struct LimitEdit {
+    QString text;
+    bool changed = false;
+    QString otherText;
+};
+
+// A password setting and the salted hash that holds while the setting is absent.
+struct PasswordSetting {
+    QString key;
+    QString defaultHash;
+};
+
+class frmAdv;
+
+struct FactoryProfile {
+    std::vector<FactoryNode> tree;
+    std::vector<FactoryButton> buttons;
+    std::vector<LimitRow> limitRows;
+    int limitGridHeight = 0;  // twips
+    int label2Left = 0;       // twips; the busy label
+    // The editor's check of a text typed into row (from 1), column 1 MIN or 2 MAX, over the
+    // cell's old text, against the row's other cell. A text equal to the old one or empty never
+    // reaches it.
+    LimitEdit (*limitRule)(int row, int col, const QString& typed, const QString& old, const QString& other) = nullptr;
+    // A limit changed since the page was last refreshed offers File New on apply.
+    bool applyOffersNew = false;
+    // Run after applied limits are in the image; none in the first program.
+    void (*afterLimitsApplied)(frmAdv& window) = nullptr;
+    PasswordSetting login;
+};
+
 struct Profile {
     QString product;          // caption, message titles, settings application name
     QString version;          // caption suffix, " V1.11"
@@ -111,6 +170,7 @@ struct Profile {
 
     LinkProfile link;
     FeaturesProfile features;
+    FactoryProfile factory;
 
     // Behaviour that differs in kind: band limits and new-image defaults. The factory window
     // and the factory transfer call the limit hooks too.

@@ -1,5 +1,9 @@
+#include "image/freqsetpage.h"
 #include "image/profile.h"
 #include "image/quarnelimage.h"
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -51,6 +55,40 @@ LinkProfile quarnelLink()
     return l;
 }
 
+FactoryProfile quarnelFactory()
+{
+    FactoryProfile f;
+    f.tree = {{QStringLiteral("Root"), {}, 1362, {}, -1},
+              {QStringLiteral("A"), QStringLiteral("Root"), 1363, {}, -1},
+              {QStringLiteral("B"), QStringLiteral("Root"), 1364, {}, -1},
+              {QStringLiteral("B0"), QStringLiteral("B"), 1275, {}, 0},
+              {QStringLiteral("B1"), QStringLiteral("B"), 1275, {}, 1},
+              {QStringLiteral("B2"), QStringLiteral("B"), 1275, {}, 2}};
+    // Read, Write, Apply on each page; the window's own Read, Write and Apply stay hidden.
+    f.buttons = {{0, {}, 480, 6480, false}, {1, {}, 2280, 6480, false},
+                 {2, {}, 9960, 6600, true}, {3, {}, 8160, 6480, false}};
+    const std::pair<QString, std::array<int, 3>> pages[] = {
+        {QStringLiteral("A"), {10, 11, 14}},
+        {QStringLiteral("B0"), {4, 5, 16}},
+        {QStringLiteral("B1"), {8, 9, 18}},
+        {QStringLiteral("B2"), {6, 7, 17}},
+    };
+    for (const auto& [page, indexes] : pages)
+        for (std::size_t i = 0; i < 3; ++i)
+            f.buttons.push_back({indexes[i], page, 2520 + int(i) * 1800, 5640, true});
+    f.limitRows = {{1371, QStringLiteral("(UHF)")},
+                   {1372, QStringLiteral("(UHF)")},
+                   {1371, QStringLiteral("(VHF)")},
+                   {1372, QStringLiteral("(VHF)")}};
+    f.limitGridHeight = 1455;
+    f.label2Left = 5520;
+    f.limitRule = quarnel::FreqSetRule;
+    f.applyOffersNew = true;
+    f.login = {QStringLiteral("LoginPassword"),
+               QStringLiteral("pbkdf2-sha256$60000$TUndHbgBxWJoMAlmnqfTdg==$6nid1Izjf4l1vf2bstA0j9I6lPrUMpiThNkuBLnr5h8=")};
+    return f;
+}
+
 }  // namespace
 
 const Profile& quarnelProfile()
@@ -79,6 +117,7 @@ const Profile& quarnelProfile()
         q.link = quarnelLink();
         q.features.functionExtras = true;
         q.features.fmPresetStep = 250;
+        q.factory = quarnelFactory();
         return q;
     }();
     return p;

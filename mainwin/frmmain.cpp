@@ -14,8 +14,9 @@
 #include "platform/help.h"
 #include "platform/numtext.h"
 #include "platform/prompts.h"
-#include "platform/windowicon.h"
+#include "platform/screenplace.h"
 #include "platform/twips.h"
+#include "platform/windowicon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -489,11 +490,7 @@ void frmMain::showEvent(QShowEvent* event)
     if (centred_)
         return;
     centred_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    platform::centreOnScreen(this);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 // Lengths of the window's design are in twips (1/1440 inch); the screen works in pixels.
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QtMath>
 
@@ -25,4 +26,10 @@ inline int twipsX(int twips)
 inline int twipsY(int twips)
 {
     return qRound(twips * pixelsPerTwipY());
+}
+
+// A place of the design (left, top, width, height in twips) on the screen.
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsX(left), twipsY(top), twipsX(width), twipsY(height));
 }

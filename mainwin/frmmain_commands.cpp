@@ -1,7 +1,8 @@
 // The main window's commands: what its menus, toolbar, buttons and hidden gestures run.
 
-#include "image/areas.h"
+#include "factory/frmlogin.h"
 #include "features/frmopsign.h"
+#include "image/areas.h"
 #include "image/manualflag.h"
 #include "image/state.h"
 #include "mainwin/channelpanel.h"
@@ -219,6 +220,13 @@ void frmMain::toggleMemoryMap()
     map.exec();
 }
 
+// Hidden; a program's own gesture, tests and the window-shot tool run it.
+void frmMain::mnuProgram_Advanced_Click()
+{
+    CommitPendingEdit();
+    showFactoryLogin(this);
+}
+
 void frmMain::mnuProgram_OPSign_Click()
 {
     CommitPendingEdit();
@@ -245,7 +253,3 @@ void frmMain::mnuProgram_EmbMsg_Click()
     CommitPendingEdit();
 }
 
-void frmMain::mnuProgram_Advanced_Click()
-{
-    CommitPendingEdit();
-}

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
@@ -27,6 +28,9 @@ namespace {
 //                       in its menu
 //   --entry <name>      runs that menu entry once the window shows; the picture is then of the
 //                       modal window it opens
+//   --advanced          runs the hidden Program > Advanced, as --entry does
+//   --password <text>   types this into the first modal window and presses Enter twice (on to
+//                       OK, then OK); the picture is then of the modal window that follows
 //   --page <key>        clicks the tree node of that key in the modal window first
 //   --shot <file.png>   saves a picture of the window once shown, then ends
 //   --report-shown      prints "shown rss_kb=N" once shown, then ends
@@ -44,6 +48,9 @@ public:
         shot_ = args_.value(QStringLiteral("shot"));
         menu_ = args_.value(QStringLiteral("menu"));
         entry_ = args_.value(QStringLiteral("entry"));
+        if (args_.isSet(QStringLiteral("advanced")))
+            entry_ = QStringLiteral("mnuProgram_Advanced");
+        password_ = args_.value(QStringLiteral("password"));
         page_ = args_.value(QStringLiteral("page"));
         report_ = args_.isSet(QStringLiteral("report-shown"));
     }
@@ -129,8 +136,13 @@ private:
         auto* poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [this, poll] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->windowHandle() || !modal->windowHandle()->isExposed())
+            if (!modal || modal == typedInto_ || !modal->windowHandle() || !modal->windowHandle()->isExposed())
                 return;
+            if (!password_.isEmpty() && !typedInto_) {
+                typedInto_ = modal;
+                typeAndConfirm(modal, password_);
+                return;
+            }
             poll->stop();
             if (!page_.isEmpty() && !clickPage(modal)) {
                 std::fprintf(stderr, "no page %s\n", qPrintable(page_));
@@ -141,6 +153,27 @@ private:
         });
         poll->start(20);
         QTimer::singleShot(0, action, &QAction::trigger);
+    }
+
+    // Types into the window's focused box as the user would, then Enter on it and on what it
+    // moves the focus to.
+    static void typeAndConfirm(QWidget* window, const QString& text)
+    {
+        auto key = [](QWidget* to, int code, const QString& t) {
+            for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(type, code, Qt::NoModifier, t);
+                QCoreApplication::sendEvent(to, &e);
+            }
+        };
+        QWidget* box = window->focusWidget() ? window->focusWidget() : window;
+        for (QChar c : text)
+            key(box, 0, QString(c));
+        key(box, Qt::Key_Return, QStringLiteral("\r"));
+        // The check runs the next window modally: let this handler return first.
+        QTimer::singleShot(0, window, [window, key] {
+            if (QWidget* next = window->focusWidget())
+                key(next, Qt::Key_Return, QStringLiteral("\r"));
+        });
     }
 
     // Clicks the tree node whose key (data of role Qt::UserRole) is page_, as the user would.
@@ -183,6 +216,8 @@ private:
     QString menu_;
     QString entry_;
     QString page_;
+    QString password_;
+    QPointer<QWidget> typedInto_;
     bool report_ = false;
     bool done_ = false;
 };
@@ -202,6 +237,8 @@ int main(int argc, char** argv)
                      {QStringLiteral("open"), QStringLiteral("Data file to open."), QStringLiteral("file")},
                      {QStringLiteral("menu"), QStringLiteral("Menu to open."), QStringLiteral("name")},
                      {QStringLiteral("entry"), QStringLiteral("Menu entry to run."), QStringLiteral("name")},
+                     {QStringLiteral("advanced"), QStringLiteral("Run the hidden Program > Advanced.")},
+                     {QStringLiteral("password"), QStringLiteral("Text to type into the first window."), QStringLiteral("text")},
                      {QStringLiteral("page"), QStringLiteral("Tree page to click."), QStringLiteral("key")},
                      {QStringLiteral("shot"), QStringLiteral("Picture to save."), QStringLiteral("file")},
                      {QStringLiteral("report-shown"), QStringLiteral("Print the resident memory once shown.")}});

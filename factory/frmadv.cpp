@@ -1,0 +1,395 @@
+#include "factory/frmadv.h"
+
+#include "image/state.h"
+#include "image/tuningpages.h"
+#include "link/frmadvclone.h"
+#include "platform/editkit.h"
+#include "platform/flexgrid.h"
+#include "platform/prompts.h"
+#include "platform/screenplace.h"
+#include "platform/twips.h"
+#include "platform/windowicon.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+using platform::Answer;
+
+namespace {
+
+enum class Action { None, Read, Write, Close, Apply };
+
+Action actionOf(int index)
+{
+    switch (index) {
+    case 0: case 4: case 6: case 8: case 10: case 12: return Action::Read;
+    case 1: case 5: case 7: case 9: case 11: case 13: return Action::Write;
+    case 2: return Action::Close;
+    case 3: case 14: case 15: case 16: case 17: case 18: return Action::Apply;
+    default: return Action::None;
+    }
+}
+
+int captionOf(Action a)
+{
+    switch (a) {
+    case Action::Read: return 1526;
+    case Action::Write: return 1527;
+    case Action::Apply: return 1528;
+    case Action::Close: return 1072;
+    case Action::None: break;
+    }
+    return 0;
+}
+
+constexpr int DesignWidth = 11745;
+constexpr int DesignHeight = 7140;
+// The splitter keeps this far from either edge of the window.
+constexpr int SplitMargin = 2060;
+
+QGroupBox* frame(QWidget* parent, const QString& caption, const QRect& place)
+{
+    auto* f = new QGroupBox(caption, parent);
+    QFont bold = f->font();
+    bold.setBold(true);
+    f->setFont(bold);
+    f->setGeometry(place);
+    return f;
+}
+
+const FactoryProfile& profile()
+{
+    return st().profile->factory;
+}
+
+}  // namespace
+
+frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::setProgramIcon(this, st().profile->icon);
+    setWindowTitle(Txt(1362));
+    setFixedSize(twipsX(DesignWidth), twipsY(DesignHeight));
+    // Esc would drop every edit not yet applied; only Close and the close box end the window.
+    platform::keepOpenOnEscape(this);
+
+    PicTree = new QWidget(this);
+    PicTree->setGeometry(twipsRect(0, 0, 2055, 6255));
+    TreeAdv = new QTreeWidget(PicTree);
+    TreeAdv->setHeaderHidden(true);
+    // Whole node texts in the narrow pane: a small indent, and a scroll bar rather than "...".
+    TreeAdv->setIndentation(twipsX(180));
+    TreeAdv->setTextElideMode(Qt::ElideNone);
+    TreeAdv->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TreeAdv->header()->setStretchLastSection(false);
+    TreeAdv->setGeometry(PicTree->rect());
+    PicTree->installEventFilter(this);
+
+    PicSet = new QWidget(this);
+    PicSet->setGeometry(twipsRect(2100, -120, 9615, 6375));
+    fraFreq = frame(PicSet, Txt(1363), twipsRect(120, 120, 9375, 6135));
+    fraFreq->installEventFilter(this);
+    fraAnalogue = frame(PicSet, QStringLiteral("Analogue Setting Gain"), twipsRect(120, 120, 9375, 6135));
+    PicDev = new QWidget(this);
+    PicDev->setGeometry(twipsRect(2160, 0, 9495, 6255));
+    const TuningLayout layout = st().profile->tuningLayout ? st().profile->tuningLayout() : TuningLayout{};
+    for (std::size_t i = 0; i < layout.pages.size() && i < Frame1.size(); ++i) {
+        const TuningPage& p = layout.pages[i];
+        BandLow[i] = p.low;
+        BandHigh[i] = p.high;
+        Frame1[i] = frame(PicDev, p.caption, twipsRect(120, 0, 9375, 6135));
+    }
+
+    // Over the edges of both panes; moving it moves the panes' edges.
+    ImgSplit = new QWidget(this);
+    ImgSplit->setGeometry(twipsRect(splitLeft_, 0, 120, 6255));
+    ImgSplit->setCursor(Qt::SizeHorCursor);
+    ImgSplit->setMouseTracking(true);
+    ImgSplit->installEventFilter(this);
+
+    label2_ = new QLabel(this);
+    label2_->setGeometry(twipsRect(profile().label2Left, 6480, 2295, 375));
+    label2_->setAlignment(Qt::AlignCenter);
+    label2_->setAutoFillBackground(true);
+    QPalette pal = label2_->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::red);
+    label2_->setPalette(pal);
+    QFont big = label2_->font();
+    big.setPointSize(18);
+    label2_->setFont(big);
+    label2_->hide();
+
+    buildButtons();
+    buildTree();
+    buildFreqSetPage();
+
+    selectNode(QStringLiteral("A"));
+    TreeAdv_NodeClick();
+    RefreshAdvAll();
+    AdvChanged = 0;
+}
+
+frmAdv::~frmAdv() = default;
+
+void frmAdv::buildButtons()
+{
+    for (const FactoryButton& b : profile().buttons) {
+        QWidget* parent = this;
+        if (b.page == QLatin1String("A"))
+            parent = fraFreq;
+        else if (b.page.startsWith(QLatin1Char('B')))
+            parent = Frame1.at(std::size_t(b.page.mid(1).toInt()));
+        if (!parent)
+            continue;
+        auto* button = new QPushButton(Txt(captionOf(actionOf(b.index))), parent);
+        button->setGeometry(twipsRect(b.left, b.top, 1575, 375));
+        button->setVisible(b.shown);
+        // Enter meant for an editor presses no button; Enter on a button presses it.
+        platform::enterPressesButton(button);
+        const int index = b.index;
+        connect(button, &QPushButton::clicked, this, [this, index] { CmdAdv_Click(index); });
+        cmdAdv_.at(std::size_t(b.index)) = button;
+    }
+}
+
+void frmAdv::buildTree()
+{
+    for (const FactoryNode& n : profile().tree) {
+        QString text = n.text ? Txt(n.text) : n.fixedText;
+        if (n.band >= 0)
+            text += Frame1.at(std::size_t(n.band))->title();
+        QTreeWidgetItem* parent = n.parent.isEmpty() ? nullptr : node(n.parent);
+        auto* item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(TreeAdv, {text});
+        item->setData(0, Qt::UserRole, n.key);
+    }
+    TreeAdv->expandAll();
+
+    connect(TreeAdv, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now) {
+        if (selectingNode_ || !now)
+            return;
+        clickRan_ = true;
+        TreeAdv_NodeClick();
+    });
+    // A click on the node already selected changes nothing, yet is a node click too.
+    TreeAdv->viewport()->installEventFilter(this);
+    connect(TreeAdv, &QTreeWidget::itemClicked, this, [this] {
+        if (!clickRan_)
+            TreeAdv_NodeClick();
+    });
+}
+
+QTreeWidgetItem* frmAdv::node(const QString& key) const
+{
+    for (QTreeWidgetItemIterator it(TreeAdv); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == key)
+            return *it;
+    return nullptr;
+}
+
+void frmAdv::selectNode(const QString& key)
+{
+    QTreeWidgetItem* item = node(key);
+    if (!item)
+        return;
+    selectingNode_ = true;
+    TreeAdv->setCurrentItem(item);
+    selectingNode_ = false;
+}
+
+QPushButton* frmAdv::CmdAdv(int index)
+{
+    return index >= 0 && index < int(cmdAdv_.size()) ? cmdAdv_.at(std::size_t(index)) : nullptr;
+}
+
+void frmAdv::TreeAdv_NodeClick()
+{
+    const QTreeWidgetItem* item = TreeAdv->currentItem();
+    const QString key = item ? item->data(0, Qt::UserRole).toString() : QString();
+    int page = PageFreqSet;
+    if (key == QLatin1String("C")) {
+        page = PageAnalogue;
+    } else if (key == QLatin1String("B")) {
+        page = 1;
+        selectNode(QStringLiteral("B1"));
+    } else if (key.size() == 2 && key[0] == QLatin1Char('B') && key[1] >= QLatin1Char('0') && key[1] <= QLatin1Char('3')) {
+        page = key[1].digitValue();
+    } else {
+        selectNode(QStringLiteral("A"));
+    }
+    // The prompt is about the page being left.
+    AskSaveAdv();
+    showPage(page);
+}
+
+void frmAdv::showPage(int page)
+{
+    pageShown_ = page;
+    const bool onSet = page < 0;
+    PicSet->setVisible(onSet);
+    PicDev->setVisible(!onSet);
+    fraFreq->setVisible(page == PageFreqSet);
+    fraAnalogue->setVisible(page == PageAnalogue);
+    for (std::size_t i = 0; i < Frame1.size(); ++i)
+        if (Frame1[i])
+            Frame1[i]->setVisible(int(i) == page);
+}
+
+void frmAdv::RefreshAdvAll()
+{
+    RefreshFreqSet();
+    RefreshAnalogSet();
+    RefreshDevDatas();
+    AdvChanged = 0;
+}
+
+void frmAdv::ApplyAdvAll()
+{
+    ApplyFreqSet();
+    ApplyAnalogSet();
+    ApplyDevDatas();
+}
+
+// The analog and tuning pages fill these.
+void frmAdv::RefreshAnalogSet() {}
+void frmAdv::RefreshDevDatas() {}
+void frmAdv::ApplyAnalogSet() {}
+void frmAdv::ApplyDevDatas() {}
+
+void frmAdv::AskSaveAdv()
+{
+    if (AdvChanged != -1)
+        return;
+    AdvChanged = 0;
+    const Answer a = platform::msgBox(Txt(1378), platform::Buttons::YesNoCancel, platform::Icon::Question,
+                                      st().profile->product);
+    if (a == Answer::Yes) {
+        if (pageShown_ == PageFreqSet)
+            ApplyFreqSet();
+        else if (pageShown_ == PageAnalogue)
+            ApplyAnalogSet();
+        else
+            ApplyDevDatas();
+    } else if (a == Answer::No) {
+        if (pageShown_ == PageFreqSet) {
+            RefreshFreqSet();
+            fraFreq->raise();
+        } else if (pageShown_ == PageAnalogue) {
+            RefreshAnalogSet();
+        } else {
+            RefreshDevDatas();
+        }
+    } else {
+        AdvChanged = -1;
+    }
+}
+
+void frmAdv::CommitAdvEdit()
+{
+    if (freqEditorOpen_)
+        TxtFreqSet_Validate();
+}
+
+bool frmAdv::transferRunning() const
+{
+    const frmAdvClone* w = frmAdvClone::loaded();
+    return w && w->parent() == this;
+}
+
+void frmAdv::CmdAdv_Click(int index)
+{
+    const Action action = actionOf(index);
+    switch (action) {
+    case Action::Read:
+    case Action::Write: {
+        // One transfer at a time: a second start would take over the running one's port.
+        if (transferRunning())
+            return;
+        if (action == Action::Write)
+            AskSaveAdv();
+        label2_->setText(Txt(action == Action::Read ? 1379 : 1380));
+        label2_->show();
+        for (int i = 0; i < 4; ++i)
+            if (QPushButton* b = CmdAdv(i))
+                b->setEnabled(false);
+        const bool limits = pageShown_ == PageFreqSet;
+        cloneTunStatus_ = uint8_t(action == Action::Read ? (limits ? 0 : 2) : (limits ? 1 : 3));
+        StartAdvTransfer(*this);
+        return;
+    }
+    case Action::Close:
+        close();
+        return;
+    case Action::Apply:
+        AskSaveAdv();
+        return;
+    case Action::None:
+        return;
+    }
+}
+
+void frmAdv::ImgSplit_MouseMove(int x)
+{
+    if (SplitDragging) {
+        const int width = qRound(this->width() / pixelsPerTwipX());
+        int left = splitLeft_ + qRound(x / pixelsPerTwipX());
+        if (left < SplitMargin)
+            left = SplitMargin;
+        else if (left >= width - SplitMargin)
+            left = width - SplitMargin;
+        splitLeft_ = left;
+        ImgSplit->move(twipsX(splitLeft_), ImgSplit->y());
+    }
+    // The panes follow the splitter on every move over it; they are moved, not resized.
+    PicTree->resize(twipsX(splitLeft_), PicTree->height());
+    PicDev->move(twipsX(splitLeft_ + 60), PicDev->y());
+    PicSet->move(twipsX(splitLeft_ + 60), PicSet->y());
+}
+
+void frmAdv::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        CommitAdvEdit();
+    QDialog::mouseReleaseEvent(event);
+}
+
+void frmAdv::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        platform::centreOnScreen(this);
+    }
+}
+
+bool frmAdv::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (watched == ImgSplit) {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonPress && m->button() == Qt::LeftButton)
+            SplitDragging = true;
+        else if (type == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton)
+            SplitDragging = false;
+        else if (type == QEvent::MouseMove)
+            ImgSplit_MouseMove(qRound(m->position().x()));
+    } else if (watched == PicTree && type == QEvent::Resize) {
+        TreeAdv->setGeometry(PicTree->contentsRect());
+    } else if (TreeAdv && watched == TreeAdv->viewport() && type == QEvent::MouseButtonPress) {
+        clickRan_ = false;
+    } else if (watched == fraFreq && type == QEvent::MouseButtonRelease
+               && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        CommitAdvEdit();
+    } else if (watched == GridFreqSet && type == QEvent::KeyPress) {
+        bool taken = false;
+        GridFreqSet_KeyPress(static_cast<QKeyEvent*>(event), taken);
+        return taken;
+    } else if (GridFreqSet && watched == GridFreqSet->viewport() && type == QEvent::MouseButtonRelease
+               && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ShowFreqSetEditor();
+    }
+    return QDialog::eventFilter(watched, event);
+}

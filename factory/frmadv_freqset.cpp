@@ -1,0 +1,186 @@
+// The factory window's band-limit page: a grid of the limit pairs with an editor laid over the
+// cell being edited.
+
+#include "factory/frmadv.h"
+
+#include "image/state.h"
+#include "link/mainhost.h"
+#include "platform/editkit.h"
+#include "platform/flexgrid.h"
+#include "platform/twips.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+void frmAdv::buildFreqSetPage()
+{
+    const FactoryProfile& f = st().profile->factory;
+    const int rows = int(f.limitRows.size());
+    GridFreqSet = new FlexGrid(rows + 1, 3, fraFreq);
+    GridFreqSet->setGeometry(twipsRect(120, 360, 3450, f.limitGridHeight));
+    GridFreqSet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridFreqSet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridFreqSet->setColWidth(0, 1290);
+    GridFreqSet->setColWidth(1, 1050);
+    GridFreqSet->setColWidth(2, 1050);
+    GridFreqSet->setMinRowHeight(240);
+    GridFreqSet->setTextMatrix(0, 0, Txt(1275));
+    GridFreqSet->setTextMatrix(0, 1, Txt(1368) + QStringLiteral("(MHz)"));
+    GridFreqSet->setTextMatrix(0, 2, Txt(1367) + QStringLiteral("(MHz)"));
+    for (int r = 1; r <= rows; ++r) {
+        const LimitRow& row = f.limitRows[std::size_t(r - 1)];
+        GridFreqSet->setTextMatrix(r, 0, Txt(row.label) + row.suffix);
+    }
+    GridFreqSet->setCell(1, 1);
+    connect(GridFreqSet, &FlexGrid::enterCell, this, [this](int row, int col) {
+        // The editor commits to the cell it opened on, before the new cell counts.
+        if (freqEditorOpen_)
+            TxtFreqSet_Validate();
+        FreqSetRow = row;
+        FreqSetCol = col;
+    });
+    GridFreqSet->installEventFilter(this);
+    GridFreqSet->viewport()->installEventFilter(this);
+    platform::onFocusIn(GridFreqSet, [this](Qt::FocusReason) {
+        if (freqEditorOpen_)
+            TxtFreqSet_Validate();
+    });
+
+    TxtFreqSet = new QLineEdit(fraFreq);
+    TxtFreqSet->setFrame(false);
+    TxtFreqSet->setAlignment(Qt::AlignCenter);
+    QFont font = TxtFreqSet->font();
+    font.setPointSizeF(9.75);
+    TxtFreqSet->setFont(font);
+    platform::filterLineEdit(TxtFreqSet, platform::isDigitChar, false, 3);
+    TxtFreqSet->hide();
+    platform::handleEditKeys(TxtFreqSet, {[this] {
+                                              TxtFreqSet_Enter();
+                                              return true;
+                                          },
+                                          [this] {
+                                              TxtFreqSet_Escape();
+                                              return true;
+                                          },
+                                          {}, {}});
+    platform::commitOnFocusLoss(TxtFreqSet, [this] {
+        if (freqEditorOpen_)
+            TxtFreqSet_Validate();
+    });
+}
+
+FreqSetTexts frmAdv::freqSetShown() const
+{
+    FreqSetTexts t;
+    for (int r = 1; r < GridFreqSet->rows(); ++r) {
+        t.min.push_back(GridFreqSet->textMatrix(r, 1));
+        t.max.push_back(GridFreqSet->textMatrix(r, 2));
+    }
+    return t;
+}
+
+void frmAdv::RefreshFreqSet()
+{
+    const FreqSetTexts t = freqSetTexts();
+    for (std::size_t k = 0; k < t.min.size(); ++k) {
+        GridFreqSet->setTextMatrix(int(k) + 1, 1, t.min[k]);
+        GridFreqSet->setTextMatrix(int(k) + 1, 2, t.max[k]);
+    }
+    FreqSetShownAtRefresh = t;
+}
+
+void frmAdv::ApplyFreqSet()
+{
+    const FactoryProfile& f = st().profile->factory;
+    const bool changed = applyFreqSet(freqSetShown(), FreqSetShownAtRefresh);
+    if (changed && f.applyOffersNew) {
+        MainHost* host = mainHost();
+        QPointer<frmAdv> self(this);
+        const bool renewed = host && host->fileNew();
+        if (!self)
+            return;
+        // The new image's gain and tuning rows are what a Write would now send: show them.
+        if (renewed) {
+            RefreshAnalogSet();
+            RefreshDevDatas();
+        }
+    }
+    if (f.afterLimitsApplied)
+        f.afterLimitsApplied(*this);
+    AdvChanged = 0;
+}
+
+void frmAdv::ShowFreqSetEditor()
+{
+    const int row = GridFreqSet->row();
+    const int col = GridFreqSet->col();
+    if (row < 1)
+        return;
+    const QString text = GridFreqSet->textMatrix(row, col);
+    FreqSetRow = row;
+    FreqSetCol = col;
+    if (col == 0 || col > 2)
+        return;
+    platform::placeOverCell(TxtFreqSet, GridFreqSet, row - 1, col - 1);
+    TxtFreqSet->setText(text);
+    FreqSetOldText = text;
+    freqEditorOpen_ = true;
+    TxtFreqSet->show();
+    TxtFreqSet->raise();
+    TxtFreqSet->selectAll();
+    TxtFreqSet->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAdv::TxtFreqSet_Validate()
+{
+    if (!freqEditorOpen_)
+        return;
+    freqEditorOpen_ = false;
+    const QString typed = TxtFreqSet->text();
+    TxtFreqSet->hide();
+    const int otherCol = FreqSetCol == 1 ? 2 : 1;
+    const LimitEdit e = validateFreqSet(FreqSetRow, FreqSetCol, typed, FreqSetOldText,
+                                        GridFreqSet->textMatrix(FreqSetRow, otherCol));
+    GridFreqSet->setTextMatrix(FreqSetRow, FreqSetCol, e.text);
+    if (!e.otherText.isEmpty())
+        GridFreqSet->setTextMatrix(FreqSetRow, otherCol, e.otherText);
+    if (e.changed)
+        AdvChanged = -1;
+}
+
+void frmAdv::TxtFreqSet_Enter()
+{
+    TxtFreqSet_Validate();
+    const auto [row, col] = nextFreqSetCell(GridFreqSet->row(), GridFreqSet->col(), GridFreqSet->rows() - 1);
+    GridFreqSet->setCell(row, col);
+    // The next digit or Enter goes to the grid, which opens the editor again.
+    GridFreqSet->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAdv::TxtFreqSet_Escape()
+{
+    freqEditorOpen_ = false;
+    GridFreqSet->setTextMatrix(GridFreqSet->row(), GridFreqSet->col(), FreqSetOldText);
+    TxtFreqSet->hide();
+    GridFreqSet->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAdv::GridFreqSet_KeyPress(QKeyEvent* event, bool& taken)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        taken = true;
+        ShowFreqSetEditor();
+        return;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && platform::isDigitChar(text[0]) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        taken = true;
+        ShowFreqSetEditor();
+        if (freqEditorOpen_) {
+            TxtFreqSet->setText(text);
+            TxtFreqSet->end(false);
+        }
+    }
+}

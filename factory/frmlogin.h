@@ -1,0 +1,36 @@
+#pragma once
+// The password window in front of the factory window: the right password hides it and opens
+// the factory window over it; it goes away when that window closes. Tries are unlimited.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmLogin : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmLogin(QWidget* owner);
+
+    QLabel* lblLabels;
+    QLineEdit* txtPassword;
+    QPushButton* CmdOk;
+    QPushButton* CmdCancel;
+
+    // Set by the right password; nothing reads it.
+    bool LoginSucceeded = false;
+
+    void CmdOk_Click();
+    void CmdCancel_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool centred_ = false;
+};
+
+// Program > Advanced after its commit: the password window, modal over `owner`, and behind it
+// the factory window. Returns when both have closed.
+void showFactoryLogin(QWidget* owner);

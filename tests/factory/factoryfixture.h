@@ -1,0 +1,77 @@
+#pragma once
+// Helpers shared by the factory-window tests: a window that records the page operations the
+// later pages fill in, and clicks and keys as a user gives them.
+
+#include "factory/frmadv.h"
+#include "platform/flexgrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QTreeWidget>
+
+// Records the analog and tuning pages' refreshes and applies in a list that outlives it.
+class AdvSpy : public frmAdv {
+public:
+    explicit AdvSpy(QStringList& calls, QWidget* owner = nullptr) : frmAdv(owner), calls_(calls) {}
+
+    void RefreshAnalogSet() override
+    {
+        calls_ << QStringLiteral("RefreshAnalogSet");
+        frmAdv::RefreshAnalogSet();
+    }
+    void RefreshDevDatas() override
+    {
+        calls_ << QStringLiteral("RefreshDevDatas");
+        frmAdv::RefreshDevDatas();
+    }
+    void ApplyAnalogSet() override
+    {
+        calls_ << QStringLiteral("ApplyAnalogSet");
+        frmAdv::ApplyAnalogSet();
+    }
+    void ApplyDevDatas() override
+    {
+        calls_ << QStringLiteral("ApplyDevDatas");
+        frmAdv::ApplyDevDatas();
+    }
+
+private:
+    QStringList& calls_;
+};
+
+inline QString nodeKey(const frmAdv& w)
+{
+    const QTreeWidgetItem* item = w.TreeAdv->currentItem();
+    return item ? item->data(0, Qt::UserRole).toString() : QString();
+}
+
+// A left click on the node of `key`, on its text.
+inline void clickNode(frmAdv& w, const QString& key)
+{
+    QTreeWidgetItem* item = w.node(key);
+    QVERIFY(item);
+    const QPoint at = w.TreeAdv->visualItemRect(item).center();
+    QTest::mouseClick(w.TreeAdv->viewport(), Qt::LeftButton, {}, at);
+}
+
+inline void clickCell(frmAdv& w, int row, int col)
+{
+    const QRect r = w.GridFreqSet->visualRect(w.GridFreqSet->model()->index(row - 1, col - 1));
+    QTest::mouseClick(w.GridFreqSet->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// The texts of the band-limit grid's limit cells, row by row.
+inline QStringList limitCells(const frmAdv& w)
+{
+    QStringList t;
+    for (int r = 1; r < w.GridFreqSet->rows(); ++r)
+        t << w.GridFreqSet->textMatrix(r, 1) << w.GridFreqSet->textMatrix(r, 2);
+    return t;
+}
+
+inline QWidget* focused()
+{
+    return QApplication::focusWidget();
+}

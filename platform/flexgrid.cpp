@@ -8,8 +8,8 @@
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
-FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
-    : QTableWidget(rows - 1, cols - 1, parent), widths_(std::size_t(cols), 0)
+FlexGrid::FlexGrid(int rows, int cols, QWidget* parent, int fixedCols)
+    : QTableWidget(rows - 1, cols - fixedCols, parent), fixedCols_(fixedCols), widths_(std::size_t(cols), 0)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -26,6 +26,8 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
     }
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    if (fixedCols_ == 0)
+        verticalHeader()->hide();
 
     for (int r = 0; r < rowCount(); ++r) {
         setVerticalHeaderItem(r, new QTableWidgetItem);
@@ -45,38 +47,45 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (r >= 0 && c >= 0)
-            emit enterCell(r + 1, c + 1);
+            emit enterCell(r + 1, c + fixedCols_);
     });
+}
+
+QTableWidgetItem* FlexGrid::matrixItem(int row, int col) const
+{
+    const int c = col - fixedCols_;
+    return row == 0 ? horizontalHeaderItem(c) : c < 0 ? verticalHeaderItem(row - 1) : item(row - 1, c);
+}
+
+QTableWidgetItem* FlexGrid::cellItem(int row, int col) const
+{
+    return row > 0 && col >= fixedCols_ ? matrixItem(row, col) : nullptr;
 }
 
 QString FlexGrid::textMatrix(int row, int col) const
 {
-    if (row == 0 && col == 0)
+    if (row == 0 && col < fixedCols_)
         return corner_;
-    const QTableWidgetItem* it = row == 0   ? horizontalHeaderItem(col - 1)
-                                 : col == 0 ? verticalHeaderItem(row - 1)
-                                            : item(row - 1, col - 1);
+    const QTableWidgetItem* it = matrixItem(row, col);
     return it ? it->text() : QString();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
-    if (row == 0 && col == 0) {
+    if (row == 0 && col < fixedCols_) {
         corner_ = text;
         if (cornerButton_)
             cornerButton_->update();
         return;
     }
-    QTableWidgetItem* it = row == 0   ? horizontalHeaderItem(col - 1)
-                           : col == 0 ? verticalHeaderItem(row - 1)
-                                      : item(row - 1, col - 1);
+    QTableWidgetItem* it = matrixItem(row, col);
     if (it && it->text() != text)
         it->setText(text);
 }
 
 void FlexGrid::setCell(int row, int col)
 {
-    setCurrentCell(row - 1, col - 1);
+    setCurrentCell(row - 1, col - fixedCols_);
 }
 
 int FlexGrid::colWidth(int col) const
@@ -87,13 +96,13 @@ int FlexGrid::colWidth(int col) const
 void FlexGrid::setColWidth(int col, int twips)
 {
     widths_.at(std::size_t(col)) = twips;
-    if (col == 0) {
+    if (col < fixedCols_) {
         verticalHeader()->setFixedWidth(twipsX(twips));
         return;
     }
-    setColumnHidden(col - 1, twips == 0);
+    setColumnHidden(col - fixedCols_, twips == 0);
     if (twips > 0)
-        setColumnWidth(col - 1, twipsX(twips));
+        setColumnWidth(col - fixedCols_, twipsX(twips));
 }
 
 void FlexGrid::setMinRowHeight(int twips)
@@ -105,7 +114,7 @@ void FlexGrid::setMinRowHeight(int twips)
 
 QRect FlexGrid::cellRect(int row, int col) const
 {
-    const QRect r = visualRect(model()->index(row - 1, col - 1));
+    const QRect r = visualRect(model()->index(row - 1, col - fixedCols_));
     return r.translated(viewport()->geometry().topLeft());
 }
 

@@ -2,6 +2,7 @@
 // A grid addressed as the designs address theirs: row 0 and column 0 are the fixed header
 // cells, rows 1.. and columns 1.. the data cells. Row 0 is the horizontal header, column 0 the
 // vertical header and the corner its cell (0, 0), so both stay in view while the grid scrolls.
+// A grid made without a fixed column has data cells from column 0 on.
 // The grid never edits a cell itself: the window lays its own editors over it.
 
 #include <QTableWidget>
@@ -10,17 +11,17 @@
 class FlexGrid : public QTableWidget {
     Q_OBJECT
 public:
-    FlexGrid(int rows, int cols, QWidget* parent = nullptr);
+    FlexGrid(int rows, int cols, QWidget* parent = nullptr, int fixedCols = 1);
 
     int rows() const { return rowCount() + 1; }
-    int cols() const { return columnCount() + 1; }
+    int cols() const { return columnCount() + fixedCols_; }
 
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
 
     // The current cell; (0, 0) when there is none.
     int row() const { return currentRow() + 1; }
-    int col() const { return currentColumn() + 1; }
+    int col() const { return currentColumn() < 0 ? 0 : currentColumn() + fixedCols_; }
     // Moves the current cell and raises enterCell, as a user's move would.
     void setCell(int row, int col);
 
@@ -31,6 +32,8 @@ public:
 
     // Cell (row, col) in the grid's coordinates, for an editor laid over it.
     QRect cellRect(int row, int col) const;
+    // The table item of data cell (row, col), for what a text cannot say (a cell's colour).
+    QTableWidgetItem* cellItem(int row, int col) const;
 
 signals:
     // The current cell changed, by the user or the program.
@@ -43,7 +46,9 @@ protected:
 
 private:
     void paintCorner();
+    QTableWidgetItem* matrixItem(int row, int col) const;
 
+    int fixedCols_;
     std::vector<int> widths_;
     QString corner_;
     QWidget* cornerButton_ = nullptr;

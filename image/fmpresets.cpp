@@ -69,3 +69,15 @@ int fmPresetAt(int row, int col)
     const int k = (col - 1) / 2 * GridRows + row;
     return k <= FmPresetCount ? k : 0;
 }
+
+std::optional<GridCell> fmPresetEnter(int row, int col)
+{
+    if (col % 2 == 0)
+        return GridCell{row, col};
+    const GridCell last = fmPresetCell(FmPresetCount);
+    if (col == last.col + 1 && row >= last.row)
+        return std::nullopt;
+    if (row < GridRows)
+        return GridCell{row + 1, col};
+    return GridCell{1, col + 2};
+}

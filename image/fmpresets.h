@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 inline constexpr int FmPresetCount = 25;
 
@@ -35,3 +36,7 @@ FmCommit commitFmPreset(const QString& typed, int step);
 GridCell fmPresetCell(int k);
 // The preset whose frequency cell is (row, col); 0 where there is none.
 int fmPresetAt(int row, int col);
+// Where Enter moves the current cell from (row, col): down a frequency column, from row 10 to
+// the top of the next one; a number column keeps its cell. nullopt from preset 25 on, where
+// the focus leaves the grid.
+std::optional<GridCell> fmPresetEnter(int row, int col);

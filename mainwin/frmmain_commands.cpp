@@ -1,7 +1,9 @@
 // The main window's commands: what its menus, toolbar, buttons and hidden gestures run.
 
 #include "factory/frmlogin.h"
+#include "features/frmembmsg.h"
 #include "features/frmopsign.h"
+#include "features/frmradio.h"
 #include "image/areas.h"
 #include "image/manualflag.h"
 #include "image/state.h"
@@ -239,17 +241,20 @@ void frmMain::setManualChecked(bool on)
     mnuSet_Manual->setChecked(on);
 }
 
-// The FM presets and embedded-message windows fill these in; until then each command only
-// commits. The channel editors and the Edit commands are in frmmain_editors.cpp, the panel in
+// The channel editors and the Edit commands are in frmmain_editors.cpp, the panel in
 // frmmain_panel.cpp.
 
 void frmMain::mnuProgram_ANI_Click()
 {
     CommitPendingEdit();
+    frmRadio radio(this);
+    radio.exec();
 }
 
 void frmMain::mnuProgram_EmbMsg_Click()
 {
     CommitPendingEdit();
+    frmEmbMsg message(this);
+    message.exec();
 }
 

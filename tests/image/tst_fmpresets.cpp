@@ -150,6 +150,30 @@ private slots:
         QCOMPARE(fmPresetAt(0, 1), 0);
     }
 
+    void enterMoves_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("toRow");  // 0: the focus leaves the grid
+        QTest::addColumn<int>("toCol");
+        QTest::newRow("down") << 1 << 1 << 2 << 1;
+        QTest::newRow("preset 10 to 11") << 10 << 1 << 1 << 3;
+        QTest::newRow("preset 20 to 21") << 10 << 3 << 1 << 5;
+        QTest::newRow("preset 24 to 25") << 4 << 5 << 5 << 5;
+        QTest::newRow("preset 25 leaves") << 5 << 5 << 0 << 0;
+        QTest::newRow("below preset 25 leaves") << 8 << 5 << 0 << 0;
+        QTest::newRow("number column stays") << 3 << 2 << 3 << 2;
+    }
+    void enterMoves()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, toRow);
+        QFETCH(int, toCol);
+        const auto to = fmPresetEnter(row, col);
+        QCOMPARE(to.value_or(GridCell{}), (GridCell{toRow, toCol}));
+    }
+
     void presetsTouchOnlyTheirOwn()
     {
         const QString failure = checkLoadAndSave(mem(), {{0x0839, 0x0839}, {0x0850, 0x08B3}}, [](MemImage& m) {

@@ -1,0 +1,225 @@
+#include "features/frmradio.h"
+
+#include "image/fmpresets.h"
+#include "image/state.h"
+#include "platform/editkit.h"
+#include "platform/flexgrid.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+#include "platform/windowicon.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int GridRows = 11;
+constexpr int GridCols = 6;
+constexpr int NumberWidth = 1000;  // twips
+constexpr int FreqWidth = 1450;
+constexpr int EditorInset = 50;
+
+}  // namespace
+
+frmRadio::frmRadio(QWidget* owner) : QDialog(owner)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(Txt(1445));
+    platform::setProgramIcon(this, st().profile->icon);
+
+    Frame1 = new QGroupBox(Txt(1445) + Txt(1054), this);
+    Label1 = new QLabel(Txt(1054), Frame1);
+    cboRadioCh = new QComboBox(Frame1);
+    for (int k = 1; k <= FmPresetCount; ++k)
+        cboRadioCh->addItem(Txt(1345) + QString::number(k));
+    Label1->setBuddy(cboRadioCh);
+    MSRadioGrid = new FlexGrid(GridRows, GridCols, Frame1, 0);
+    setUpGrid();
+
+    txtRadio = new QLineEdit(Frame1);
+    txtRadio->setFrame(false);
+    txtRadio->setAlignment(Qt::AlignCenter);
+    txtRadio->hide();
+    platform::filterLineEdit(txtRadio, platform::isFreqChar, false, 0);
+    platform::handleEditKeys(txtRadio, {[this] {
+                                            txtRadio_Enter();
+                                            return true;
+                                        },
+                                        [this] {
+                                            txtRadio->setText(OldText);
+                                            return true;
+                                        },
+                                        {}, {}});
+    platform::commitOnFocusLoss(txtRadio, [this] { txtRadio_LostFocus(); });
+    platform::onFocusIn(txtRadio, [this](Qt::FocusReason r) { platform::selectAllOf(txtRadio, r); });
+
+    Command1 = new QPushButton(Txt(1058), Frame1);
+    Command2 = new QPushButton(Txt(1059), Frame1);
+    // Enter belongs to the grid and its editor: it presses no button.
+    for (QPushButton* b : {Command1, Command2})
+        b->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &frmRadio::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    platform::keepOpenOnEscape(this);
+
+    platform::handleEditKeys(cboRadioCh, {[this] {
+                                              MSRadioGrid->setCell(1, 1);
+                                              MSRadioGrid->setFocus();
+                                              return true;
+                                          },
+                                          {}, {}, {}});
+    MSRadioGrid->installEventFilter(this);
+    MSRadioGrid->viewport()->installEventFilter(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Label1);
+    top->addWidget(cboRadioCh);
+    top->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* inner = new QVBoxLayout(Frame1);
+    inner->addLayout(top);
+    inner->addWidget(MSRadioGrid);
+    inner->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    loadPresets();
+}
+
+void frmRadio::setUpGrid()
+{
+    FlexGrid* g = MSRadioGrid;
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->setMinRowHeight(0);
+    for (int c = 0; c < GridCols; ++c) {
+        const bool number = c % 2 == 0;
+        g->setColWidth(c, number ? NumberWidth : FreqWidth);
+        g->setTextMatrix(0, c, number ? Txt(1445) + Txt(1345) : Txt(1057) + QStringLiteral("(MHz)"));
+    }
+    const QBrush buttonFace = QApplication::palette().button();
+    for (int k = 1; k <= FmPresetCount; ++k) {
+        const GridCell c = fmPresetCell(k);
+        g->setTextMatrix(c.row, c.col, QString::number(k));
+        g->cellItem(c.row, c.col)->setBackground(buttonFace);
+    }
+    const int frame = 2 * g->frameWidth();
+    g->setFixedSize(g->horizontalHeader()->length() + frame,
+                    g->horizontalHeader()->sizeHint().height() + g->verticalHeader()->length() + frame);
+}
+
+void frmRadio::loadPresets()
+{
+    const FmPresets p = loadFmPresets(st().MemData);
+    cboRadioCh->setCurrentIndex(p.current);
+    for (int k = 1; k <= FmPresetCount; ++k) {
+        const GridCell c = fmPresetCell(k);
+        MSRadioGrid->setTextMatrix(c.row, c.col + 1, p.texts[k - 1]);
+    }
+}
+
+void frmRadio::ShowRadioEditor()
+{
+    const int row = MSRadioGrid->row();
+    const int col = MSRadioGrid->col();
+    if (fmPresetAt(row, col) == 0)
+        return;
+    const QRect cell = MSRadioGrid->cellRect(row, col);
+    const QPoint at = MSRadioGrid->mapTo(Frame1, cell.topLeft());
+    txtRadio->setGeometry(at.x() + twipsX(EditorInset), at.y(), cell.width() - twipsX(2 * EditorInset), cell.height());
+    editRow_ = row;
+    editCol_ = col;
+    OldText = MSRadioGrid->textMatrix(row, col);
+    txtRadio->setText(OldText);
+    txtRadio->show();
+    txtRadio->raise();
+    txtRadio->selectAll();
+    txtRadio->setFocus(Qt::OtherFocusReason);
+}
+
+void frmRadio::txtRadio_LostFocus()
+{
+    if (!txtRadio->isVisible())
+        return;
+    // Hidden before the message can show, so its own focus change commits nothing twice.
+    const QString typed = txtRadio->text();
+    txtRadio->clear();
+    txtRadio->hide();
+    const FmCommit c = commitFmPreset(typed, st().profile->features.fmPresetStep);
+    if (c.outOfRange)
+        platform::msgBox(Txt(1106), platform::Buttons::Ok, platform::Icon::Exclamation, st().profile->product);
+    MSRadioGrid->setTextMatrix(editRow_, editCol_, c.text);
+}
+
+void frmRadio::txtRadio_Enter()
+{
+    MSRadioGrid->setFocus(Qt::OtherFocusReason);
+    txtRadio_LostFocus();
+    MSRadioGrid->setCell(editRow_, editCol_);
+    gridEnter();
+}
+
+void frmRadio::gridEnter()
+{
+    const auto to = fmPresetEnter(MSRadioGrid->row(), MSRadioGrid->col());
+    if (to)
+        MSRadioGrid->setCell(to->row, to->col);
+    else
+        platform::sendTab(MSRadioGrid);
+}
+
+bool frmRadio::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MSRadioGrid && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<const QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            gridEnter();
+            return true;
+        }
+        const QString text = k->text();
+        if (text.size() == 1 && platform::isDigitChar(text[0])
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            ShowRadioEditor();
+            if (txtRadio->isVisible()) {
+                txtRadio->setText(text);
+                txtRadio->end(false);
+            }
+            return true;
+        }
+    }
+    if (watched == MSRadioGrid->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ShowRadioEditor();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmRadio::Command1_Click()
+{
+    // OK reached by Alt+O takes no focus from an open editor.
+    txtRadio_LostFocus();
+    FmPresets p;
+    p.current = cboRadioCh->currentIndex();
+    for (int k = 1; k <= FmPresetCount; ++k) {
+        const GridCell c = fmPresetCell(k);
+        p.texts << MSRadioGrid->textMatrix(c.row, c.col + 1);
+    }
+    saveFmPresets(st().MemData, p);
+    accept();
+}

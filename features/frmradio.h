@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class FlexGrid;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The FM broadcast presets: 25 frequencies in a grid, edited in place, and the current preset.
+// OK writes them into the image; Cancel and the close box write nothing.
+class frmRadio : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmRadio(QWidget* owner);
+
+    // Opens the editor on the grid's current cell, when it is a preset's frequency.
+    void ShowRadioEditor();
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* cboRadioCh = nullptr;
+    FlexGrid* MSRadioGrid = nullptr;
+    QLineEdit* txtRadio = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUpGrid();
+    void loadPresets();
+    void txtRadio_LostFocus();
+    void txtRadio_Enter();
+    void gridEnter();
+    void Command1_Click();
+
+    QString OldText;
+    int editRow_ = 0;
+    int editCol_ = 0;
+};

@@ -80,7 +80,15 @@ bool FakeRadio::open()
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
     ::fcntl(master_, F_SETFD, FD_CLOEXEC);
     ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
-    path_ = QString::fromLocal8Bit(name);
+    pty_ = QString::fromLocal8Bit(name);
+    path_ = linkDir_.filePath(QStringLiteral("radio"));
+    if (!linkDir_.isValid() || !QFile::link(pty_, path_)) {
+        error_ = QStringLiteral("cannot make a link to %1").arg(pty_);
+        ::close(master_);
+        ::close(slave_);
+        master_ = slave_ = -1;
+        return false;
+    }
     notifier_ = new QSocketNotifier(master_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &FakeRadio::onReadable);
     return true;
@@ -92,6 +100,7 @@ void FakeRadio::closeDevice()
         return;
     delete notifier_;
     notifier_ = nullptr;
+    QFile::remove(path_);
     ::close(master_);
     ::close(slave_);
     master_ = slave_ = -1;

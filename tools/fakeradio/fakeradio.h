@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <atomic>
 
 class QSocketNotifier;
@@ -52,9 +53,13 @@ public:
     explicit FakeRadio(const FakeRadioOptions& options = {}, QObject* parent = nullptr);
     ~FakeRadio() override;
 
-    // Opens the pseudo-terminal; devicePath() is then the path for the program to open.
+    // Opens the pseudo-terminal; devicePath() is then the path for the program to open: a link
+    // of the radio's own to the terminal, gone with the device. A terminal's number is soon
+    // given to the next one opened, by any process: a port opened again after the device
+    // vanished must not reach another radio.
     bool open();
     QString devicePath() const { return path_; }
+    QString ptyPath() const { return pty_; }
     QString errorString() const { return error_; }
     bool isOpen() const { return master_ >= 0; }
     // The device vanishes: both ends close.
@@ -100,6 +105,8 @@ private:
     int slave_ = -1;  // held open so the master never sees a hang-up between the program's opens
     QSocketNotifier* notifier_ = nullptr;
     QString path_;
+    QString pty_;
+    QTemporaryDir linkDir_;
     QString error_;
     QByteArray in_;
     QByteArray received_;

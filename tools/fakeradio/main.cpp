@@ -97,12 +97,12 @@ int main(int argc, char** argv)
     const QString link = p.value(QStringLiteral("link"));
     if (!link.isEmpty()) {
         QFile::remove(link);
-        if (!QFile::link(radio.devicePath(), link)) {
+        if (!QFile::link(radio.ptyPath(), link)) {
             std::fprintf(stderr, "fakeradio: cannot make the link %s\n", qPrintable(link));
             return 1;
         }
     }
-    std::printf("%s\n", qPrintable(radio.devicePath()));
+    std::printf("%s\n", qPrintable(radio.ptyPath()));
     std::fflush(stdout);
 
     if (p.isSet(QStringLiteral("verbose"))) {

@@ -1,10 +1,13 @@
-// A full read and a full write against the fake radio paced at 9600 baud: the time the bytes
-// need on the wire (10 bits a byte), the time the transfer took, and their ratio.
+// A full read and a full write of each program against the fake radio of its model paced at
+// 9600 baud: the time the bytes need on the wire (10 bits a byte), the time the transfer took,
+// their ratio, the share of the waits the transfer prescribes, and what remains: our own
+// overhead.
 
 #include "image/state.h"
 #include "link/clonelink.h"
 #include "link/frmclone.h"
 #include "link/mainhost.h"
+#include "model2/w6profile.h"
 #include "platform/comports.h"
 #include "tools/fakeradio/fakeradio.h"
 
@@ -70,11 +73,45 @@ bool measure(const char* name, int direction, Host& host, FakeRadio& radio)
     const int blocks = CloneMachine(cloneJob(st().profile->link, direction)).blockCount();
     const CloneTiming& t = cloneTiming();
     const double waits = ((blocks + 3) * t.replyWait + (blocks + 4) * t.sendInterval + t.endTimeout + t.closeWait) / 1000.0;
-    std::printf("%-6s %6lld bytes   wire %7.3f s   measured %7.3f s   ratio %.3f   (prescribed waits %.3f s = %.1f%% of wire)%s\n",
-                name, static_cast<long long>(bytes), wire, measured, measured / wire, waits, 100.0 * waits / wire,
+    const double own = 100.0 * (measured - wire - waits) / wire;
+    std::printf("%-6s %6lld bytes   wire %7.3f s   measured %7.3f s   ratio %.3f   prescribed waits %.1f%% of wire"
+                "   own overhead %.1f%%%s\n",
+                name, static_cast<long long>(bytes), wire, measured, measured / wire, 100.0 * waits / wire, own,
                 ok ? "" : "   FAILED");
     std::fflush(stdout);
     return ok;
+}
+
+// A read and a write of the program of `profile` against a paced radio of its model.
+bool benchProgram(const char* program, const Profile& profile, int model, Host& host)
+{
+    resetState(profile);
+    st().profile->initMemData();
+    FakeRadioOptions options = FakeRadioOptions::forModel(model);
+    options.paced = true;
+    auto* radio = new FakeRadio(options);
+    if (!radio->open()) {
+        std::fprintf(stderr, "cannot open a pseudo-terminal: %s\n", qPrintable(radio->errorString()));
+        delete radio;
+        return false;
+    }
+    for (int i = 0; i < radio->memory().size(); ++i)
+        if (i < 0x0D00 || i >= 0x0D10)
+            radio->memory()[i] = char(i * 7 + i / 256);
+    platform::setComPortOverride(1, radio->devicePath());
+    st().ComPortNo = 1;
+    // The radio is a device of its own: it keeps time on its own thread.
+    QThread radioThread;
+    radio->moveToThread(&radioThread);
+    radioThread.start();
+
+    std::printf("%s\n", program);
+    const bool readOk = measure("read", 0, host, *radio);
+    const bool writeOk = measure("write", 1, host, *radio);
+    QMetaObject::invokeMethod(radio, [radio] { delete radio; }, Qt::BlockingQueuedConnection);
+    radioThread.quit();
+    radioThread.wait();
+    return readOk && writeOk;
 }
 
 }  // namespace
@@ -89,34 +126,12 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
     QApplication::setApplicationName(QStringLiteral("bench_clone"));
 
-    resetState(quarnelProfile());
-    st().profile->initMemData();
     Host host;
     setMainHost(&host);
-
-    FakeRadioOptions options;
-    options.paced = true;
-    auto* radio = new FakeRadio(options);
-    if (!radio->open()) {
-        std::fprintf(stderr, "cannot open a pseudo-terminal: %s\n", qPrintable(radio->errorString()));
-        return 1;
-    }
-    for (int i = 0; i < radio->memory().size(); ++i)
-        if (i < 0x0D00 || i >= 0x0D10)
-            radio->memory()[i] = char(i * 7 + i / 256);
-    platform::setComPortOverride(1, radio->devicePath());
-    st().ComPortNo = 1;
-    // The radio is a device of its own: it keeps time on its own thread.
-    QThread radioThread;
-    radio->moveToThread(&radioThread);
-    radioThread.start();
-
-    std::printf("Clone transfer against the fake radio at 9600 baud (target ratio <= 1.20)\n");
-    const bool readOk = measure("read", 0, host, *radio);
-    const bool writeOk = measure("write", 1, host, *radio);
+    std::printf("Clone transfer against the fake radio at 9600 baud (targets: quarnel ratio <= 1.20; own overhead "
+                "at most 2%%, where w6's prescribed waits alone weigh more on its 96 blocks)\n");
+    bool ok = benchProgram("quarnel", quarnelProfile(), 1, host);
+    ok = benchProgram("w6", w6Profile(), 2, host) && ok;
     setMainHost(nullptr);
-    QMetaObject::invokeMethod(radio, [radio] { delete radio; }, Qt::BlockingQueuedConnection);
-    radioThread.quit();
-    radioThread.wait();
-    return readOk && writeOk ? 0 : 1;
+    return ok ? 0 : 1;
 }

@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
@@ -473,18 +474,24 @@ private slots:
         QCOMPARE(third.mnuHelp->title(), QStringLiteral("&Help"));
     }
 
-    // The features, RADIO and Embedded Message entries only commit until this program's own
-    // windows come.
+    // The features, RADIO, Embedded Message and hidden Advanced entries open none of the first
+    // program's windows: this program's own come later.
     void toolEntriesOpenNothing()
     {
         W6Ports ports;
         ScriptedPrompts prompts;
-        W6Window w;
-        for (QAction* a : {w.mnuProgram_OPSign, w.mnuProgram_ANI, w.mnuProgram_EmbMsg}) {
-            w.commits = 0;
+        Started<W6MainWindow> w;
+        for (QAction* a : {w.mnuProgram_OPSign, w.mnuProgram_ANI, w.mnuProgram_EmbMsg, w.mnuProgram_Advanced}) {
+            QString opened;
+            QTimer::singleShot(200, [&] {
+                if (QWidget* m = QApplication::activeModalWidget()) {
+                    opened = m->objectName() + m->windowTitle();
+                    m->close();
+                }
+            });
             a->trigger();
-            QCOMPARE(w.commits, 1);
-            QVERIFY(!QApplication::activeModalWidget());
+            QTest::qWait(250);
+            QVERIFY2(opened.isEmpty(), qPrintable(a->objectName() + QStringLiteral(" opened ") + opened));
         }
         QVERIFY(prompts.messages.isEmpty());
     }

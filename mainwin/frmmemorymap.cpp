@@ -140,10 +140,12 @@ void frmMemoryMap::fillGrid()
         for (int c = 1; c <= BytesPerRow; ++c)
             msgMemory->setTextMatrix(r, c, hexByte(m(r - 1, c - 1)));
     }
-    const int rowHeight = msgMemory->verticalHeader()->defaultSectionSize();
-    const int headerHeight = msgMemory->horizontalHeader()->sizeHint().height();
-    msgMemory->setFixedSize(width + msgMemory->verticalScrollBar()->sizeHint().width() + 4,
-                            headerHeight + 16 * rowHeight + 4);
+    // Exactly the header row and 16 rows high, and as wide as its columns and the scroll bar.
+    const int frame = 2 * msgMemory->frameWidth();
+    const int columns = msgMemory->verticalHeader()->width() + BytesPerRow * (width / 19);
+    const int rows = msgMemory->horizontalHeader()->sizeHint().height()
+                     + 16 * msgMemory->verticalHeader()->defaultSectionSize();
+    msgMemory->setFixedSize(frame + columns + msgMemory->verticalScrollBar()->sizeHint().width(), frame + rows);
 }
 
 void frmMemoryMap::enterCell(int row, int col)

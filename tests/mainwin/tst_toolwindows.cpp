@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 class TestToolWindows : public QObject {
@@ -44,6 +45,24 @@ private slots:
         w.msgMemory->setCell(1024, 16);
         QCOMPARE(w.lblAddr->text(), QStringLiteral("3FFF"));
         QCOMPARE(w.LblValue->text(), QStringLiteral("90"));
+    }
+
+    // The grid shows its header and sixteen whole rows, no part of a seventeenth, and its
+    // columns reach the scroll bar.
+    void memoryMapShowsSixteenRows()
+    {
+        frmMemoryMap w(nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FlexGrid* g = w.msgMemory;
+        QCOMPARE(g->viewport()->height(), 16 * g->rowHeight(0));
+        int columns = 0;
+        for (int c = 0; c < g->columnCount(); ++c)
+            columns += g->columnWidth(c);
+        QCOMPARE(g->viewport()->width(), columns);
+        QVERIFY(g->verticalScrollBar()->isVisible());
+        QVERIFY(!g->horizontalScrollBar()->isVisible());
+        QCOMPARE(g->rowAt(g->viewport()->height() - 1), 15);
     }
 
     void memCellCommitTexts_data()

@@ -581,10 +581,8 @@ private slots:
         const int packet = 3 + block;  // after the handshake, the ident and the acknowledge
         (fault == "ignore" ? o.ignorePacket : fault == "late" ? o.latePacket
          : fault == "repeat" ? o.repeatPacket : o.garbagePacket) = packet;
-        o.lateMs = 300;
         LinkFixture f(o);
-        cloneTiming().replyTimeout = 200;  // the radio is quick; the late reply comes after it
-        cloneTiming().endTimeout = 30;
+        cloneTiming().endTimeout = 30;  // nothing is awaited after the end packet
         f.radio->memory() = patternMemory(16384, 11);
         fillImage([](int a) { return uint8_t((a * 3 + 7) & 0xFF); });
         f.radio->options().ident = imageBytes(0x0D00, 16);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -147,7 +148,8 @@ private slots:
     {
         FakeRadio radio;
         QVERIFY(radio.open());
-        platform::setComPortOverride(2, radio.devicePath());
+        QTemporaryDir dir;
+        platform::setComPortOverride(2, deviceLink(radio, dir));
         platform::SerialPort port;
         port.setCommPort(2);
         QVERIFY(port.open());

@@ -1,0 +1,135 @@
+// The factory settings as a person uses them: from the main window's hidden entry through the
+// password to the band-limit page, then saving, opening and reading from the radio.
+
+#include "factory/frmadv.h"
+#include "factory/frmlogin.h"
+#include "image/channels.h"
+#include "image/state.h"
+#include "mainwin/channelgridview.h"
+#include "tests/factory/factoryfixture.h"
+#include "tests/link/linkfixture.h"
+#include "tests/mainwin/mainfixture.h"
+#include "tests/support/modal.h"
+#include "tests/support/testmain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::Answer;
+
+namespace {
+
+// Types a wrong password, then the right one, each confirmed with Enter twice; `inside` runs on
+// the factory window once it is open.
+void logIn(const std::function<void(frmAdv&)>& inside)
+{
+    testsupport::onNextModal([inside](QWidget* login) {
+        for (const char* entry : {"111111", "738514"}) {
+            if (QByteArray(entry) == "738514") {
+                testsupport::onNextModal([inside](QWidget* adv) {
+                    inside(*static_cast<frmAdv*>(adv));
+                    if (adv->isVisible())
+                        adv->close();
+                });
+            }
+            QTest::keyClicks(login->focusWidget(), entry);
+            QTest::keyClick(login->focusWidget(), Qt::Key_Return);
+            QTest::keyClick(login->focusWidget(), Qt::Key_Return);
+        }
+    });
+}
+
+void typeLimit(frmAdv& w, int row, int col, const char* text)
+{
+    clickCell(w, row, col);
+    QTest::keyClicks(w.TxtFreqSet, text);
+    QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
+}
+
+QByteArray bytesAt(int addr)
+{
+    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), 16);
+}
+
+}  // namespace
+
+class TestFactoryFlow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bandLimitsEndToEnd()
+    {
+        LinkFixture f;
+        f.radio->memory().replace(0x0D00, 16, QByteArray::fromHex("43004700430046001440170014401700"));
+        freshStart();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("limits.dat"));
+        {
+            MainWindow w;
+            QVERIFY(showActive(w));
+            putChannel(1, 446.0, QStringLiteral("KEEP"));
+            putChannel(2, 145.5, QStringLiteral("TWO"));
+            w.RefreshChannels();
+
+            // 1-2: the password, then 420 as the UHF receive MIN, applied on the way to Tuning.
+            f.prompts.answers << Answer::Ok << Answer::Yes << Answer::Cancel;
+            bool shownTuning = false;
+            logIn([&](frmAdv& adv) {
+                typeLimit(adv, 1, 1, "420");
+                clickNode(adv, QStringLiteral("B"));
+                shownTuning = adv.pageShown() == 1;
+                adv.CmdAdv(2)->click();
+            });
+            w.mnuProgram_Advanced->trigger();
+            QVERIFY(shownTuning);
+            QCOMPARE(f.prompts.texts(), QStringList({"Wrong Password,Please try again!", "Data has been changed,Save?",
+                                                     "ALL data will be cleared."}));
+
+            // 3: Save As.
+            f.prompts.files << file;
+            QVERIFY(w.mnuFile_SaveAs_Click());
+        }
+
+        // 3-4: opened again, the channels are there with the new limits.
+        freshStart();
+        MainWindow w;
+        QVERIFY(showActive(w));
+        f.prompts.files << file;
+        w.mnuFile_Open->trigger();
+        QCOMPARE(w.ChannelGrid->textMatrix(1, 8), QStringLiteral("KEEP   "));
+        QCOMPARE(w.ChannelGrid->textMatrix(2, 1), QStringLiteral("145.50000"));
+        QCOMPARE(bytesAt(0x0D00), QByteArray::fromHex("42004900400049001360174013601740"));
+        QCOMPARE(bytesAt(0x0810), QByteArray::fromHex("4200000042000000FFFFFFFF04004600"));
+        QCOMPARE(st().FreqLow[0], int16_t(420));
+
+        // 5-6: again, with OK to the new image; then the radio's limits read into the page.
+        f.prompts.messages.clear();
+        f.prompts.answers << Answer::Ok << Answer::Yes << Answer::Ok;
+        QStringList afterRead;
+        bool busyWhileReading = false;
+        logIn([&](frmAdv& adv) {
+            QCOMPARE(adv.GridFreqSet->textMatrix(1, 1), QStringLiteral("420"));
+            typeLimit(adv, 1, 1, "430");
+            adv.CmdAdv(14)->click();
+            adv.CmdAdv(10)->click();
+            busyWhileReading = !adv.Label2()->isHidden();
+            QVERIFY(waitFor([&] { return adv.Label2()->isHidden(); }));
+            afterRead = limitCells(adv);
+        });
+        w.mnuProgram_Advanced->trigger();
+        QCOMPARE(f.prompts.texts().mid(1), QStringList({"Data has been changed,Save?", "ALL data will be cleared."}));
+        QVERIFY(channelRecord(1).isEmpty());
+        QVERIFY(w.ChannelGrid->textMatrix(1, 1).isEmpty());
+        QVERIFY(w.windowTitle().contains(QStringLiteral("Untitled")));
+        QVERIFY(busyWhileReading);
+        QCOMPARE(afterRead, QStringList({"430", "470", "430", "460", "144", "170", "144", "170"}));
+        QCOMPARE(bytesAt(0x0D00), f.radio->memory().mid(0x0D00, 16));
+        QCOMPARE(st().FreqHigh[1], int16_t(460));
+    }
+};
+
+QUARNEL_TEST(TestFactoryFlow)
+#include "tst_factoryflow.moc"

@@ -65,6 +65,11 @@ const FactoryProfile& profile()
     return st().profile->factory;
 }
 
+bool leftButton(const QEvent* e, QEvent::Type type)
+{
+    return e->type() == type && static_cast<const QMouseEvent*>(e)->button() == Qt::LeftButton;
+}
+
 }  // namespace
 
 frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
@@ -172,7 +177,18 @@ void frmAdv::buildTree()
         if (selectingNode_ || !now)
             return;
         clickRan_ = true;
-        TreeAdv_NodeClick();
+        // Once the tree is through with the click or key, so the node the switch selects keeps
+        // the selection; changes in between make one switch to the node current then.
+        if (nodeClickQueued_)
+            return;
+        nodeClickQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                nodeClickQueued_ = false;
+                TreeAdv_NodeClick();
+            },
+            Qt::QueuedConnection);
     });
     // A click on the node already selected changes nothing, yet is a node click too.
     TreeAdv->viewport()->installEventFilter(this);
@@ -310,8 +326,7 @@ void frmAdv::CmdAdv_Click(int index)
             return;
         if (action == Action::Write)
             AskSaveAdv();
-        label2_->setText(Txt(action == Action::Read ? 1379 : 1380));
-        label2_->show();
+        showNotice(Txt(action == Action::Read ? 1379 : 1380));
         for (int i = 0; i < 4; ++i)
             if (QPushButton* b = CmdAdv(i))
                 b->setEnabled(false);
@@ -329,6 +344,20 @@ void frmAdv::CmdAdv_Click(int index)
     case Action::None:
         return;
     }
+}
+
+void frmAdv::showNotice(const QString& text)
+{
+    label2_->setText(text);
+    // The 18-point text can be wider than the design's label in the desktop's font: the label
+    // grows about its centre rather than cut the text.
+    const QRect design = twipsRect(profile().label2Left, 6480, 2295, 375);
+    QRect r = design;
+    r.setWidth(std::max(design.width(), label2_->sizeHint().width()));
+    r.setHeight(std::max(design.height(), label2_->sizeHint().height()));
+    r.moveCenter(design.center());
+    label2_->setGeometry(r);
+    label2_->show();
 }
 
 void frmAdv::ImgSplit_MouseMove(int x)
@@ -351,7 +380,7 @@ void frmAdv::ImgSplit_MouseMove(int x)
 
 void frmAdv::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (leftButton(event, QEvent::MouseButtonRelease))
         CommitAdvEdit();
     QDialog::mouseReleaseEvent(event);
 }
@@ -369,26 +398,21 @@ bool frmAdv::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
     if (watched == ImgSplit) {
-        const auto* m = static_cast<QMouseEvent*>(event);
-        if (type == QEvent::MouseButtonPress && m->button() == Qt::LeftButton)
+        if (leftButton(event, QEvent::MouseButtonPress))
             SplitDragging = true;
-        else if (type == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton)
+        else if (leftButton(event, QEvent::MouseButtonRelease))
             SplitDragging = false;
         else if (type == QEvent::MouseMove)
-            ImgSplit_MouseMove(qRound(m->position().x()));
+            ImgSplit_MouseMove(qRound(static_cast<QMouseEvent*>(event)->position().x()));
     } else if (watched == PicTree && type == QEvent::Resize) {
         TreeAdv->setGeometry(PicTree->contentsRect());
     } else if (TreeAdv && watched == TreeAdv->viewport() && type == QEvent::MouseButtonPress) {
         clickRan_ = false;
-    } else if (watched == fraFreq && type == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    } else if (watched == fraFreq && leftButton(event, QEvent::MouseButtonRelease)) {
         CommitAdvEdit();
     } else if (watched == GridFreqSet && type == QEvent::KeyPress) {
-        bool taken = false;
-        GridFreqSet_KeyPress(static_cast<QKeyEvent*>(event), taken);
-        return taken;
-    } else if (GridFreqSet && watched == GridFreqSet->viewport() && type == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        return GridFreqSet_KeyPress(static_cast<QKeyEvent*>(event));
+    } else if (GridFreqSet && watched == GridFreqSet->viewport() && leftButton(event, QEvent::MouseButtonRelease)) {
         ShowFreqSetEditor();
     }
     return QDialog::eventFilter(watched, event);

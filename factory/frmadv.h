@@ -99,8 +99,11 @@ private:
     void buildFreqSetPage();
     void showPage(int page);
     bool transferRunning() const;
+    // Label2 with its text, shown.
+    void showNotice(const QString& text);
     void ImgSplit_MouseMove(int x);
-    void GridFreqSet_KeyPress(QKeyEvent* event, bool& taken);
+    // Whether the key was the grid's: Enter and digits open the editor.
+    bool GridFreqSet_KeyPress(const QKeyEvent* event);
     void TxtFreqSet_Enter();
     void TxtFreqSet_Escape();
     FreqSetTexts freqSetShown() const;
@@ -112,6 +115,7 @@ private:
     int splitLeft_ = 2040;  // twips
     bool selectingNode_ = false;
     bool clickRan_ = false;
+    bool nodeClickQueued_ = false;
     bool freqEditorOpen_ = false;
     bool centred_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -33,6 +34,11 @@ void frmAdv::buildFreqSetPage()
         const LimitRow& row = f.limitRows[std::size_t(r - 1)];
         GridFreqSet->setTextMatrix(r, 0, Txt(row.label) + row.suffix);
     }
+    // Every row in view, with the desktop's font too.
+    const int needed = GridFreqSet->horizontalHeader()->height() + rows * GridFreqSet->rowHeight(0)
+                       + 2 * GridFreqSet->frameWidth();
+    if (GridFreqSet->height() < needed)
+        GridFreqSet->resize(GridFreqSet->width(), needed);
     GridFreqSet->setCell(1, 1);
     connect(GridFreqSet, &FlexGrid::enterCell, this, [this](int row, int col) {
         // The editor commits to the cell it opened on, before the new cell counts.
@@ -167,20 +173,19 @@ void frmAdv::TxtFreqSet_Escape()
     GridFreqSet->setFocus(Qt::OtherFocusReason);
 }
 
-void frmAdv::GridFreqSet_KeyPress(QKeyEvent* event, bool& taken)
+bool frmAdv::GridFreqSet_KeyPress(const QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        taken = true;
         ShowFreqSetEditor();
-        return;
+        return true;
     }
     const QString text = event->text();
-    if (text.size() == 1 && platform::isDigitChar(text[0]) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        taken = true;
-        ShowFreqSetEditor();
-        if (freqEditorOpen_) {
-            TxtFreqSet->setText(text);
-            TxtFreqSet->end(false);
-        }
+    if (text.size() != 1 || !platform::isDigitChar(text[0]) || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    ShowFreqSetEditor();
+    if (freqEditorOpen_) {
+        TxtFreqSet->setText(text);
+        TxtFreqSet->end(false);
     }
+    return true;
 }

@@ -54,6 +54,8 @@ inline void clickNode(frmAdv& w, const QString& key)
     QVERIFY(item);
     const QPoint at = w.TreeAdv->visualItemRect(item).center();
     QTest::mouseClick(w.TreeAdv->viewport(), Qt::LeftButton, {}, at);
+    // The switch runs once the tree is through with the click.
+    QCoreApplication::processEvents();
 }
 
 inline void clickCell(frmAdv& w, int row, int col)

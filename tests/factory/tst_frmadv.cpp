@@ -143,6 +143,8 @@ private slots:
         QCOMPARE(prompts.messages[0].buttons, platform::Buttons::YesNoCancel);
         QCOMPARE(w.pageShown(), page);
         QCOMPARE(nodeKey(w), selected);
+        // The node shown as selected is the node of the page.
+        QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node(selected)});
         QCOMPARE(w.PicSet->isHidden(), page >= 0);
         QCOMPARE(w.PicDev->isHidden(), page < 0);
         for (int i = 0; i < 3; ++i)
@@ -159,10 +161,13 @@ private slots:
         w.AdvChanged = -1;
         prompts.answers << Answer::Cancel << Answer::Cancel;
         QTest::keyClick(w.TreeAdv, Qt::Key_Down);
+        QCoreApplication::processEvents();
         QCOMPARE(nodeKey(w), QStringLiteral("B1"));
+        QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node("B1")});
         QCOMPARE(w.pageShown(), 1);
         QCOMPARE(prompts.messages.size(), 1);
         QTest::keyClick(w.TreeAdv, Qt::Key_Down);
+        QCoreApplication::processEvents();
         QCOMPARE(w.pageShown(), 2);
         QCOMPARE(prompts.messages.size(), 2);
     }

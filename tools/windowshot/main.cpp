@@ -27,7 +27,7 @@ namespace {
 //   --menu <name>       opens that menu of the menu bar once the window shows, or that submenu
 //                       in its menu
 //   --entry <name>      runs that menu entry once the window shows; the picture is then of the
-//                       modal window it opens
+//                       modal window it opens (without --shot the program stays open)
 //   --advanced          runs the hidden Program > Advanced, as --entry does
 //   --password <text>   types this into the first modal window and presses Enter twice (on to
 //                       OK, then OK); the picture is then of the modal window that follows
@@ -38,7 +38,7 @@ class TestHooks : public QObject {
 public:
     TestHooks(frmMain& w, const QCommandLineParser& args) : w_(w), args_(args) {}
 
-    bool any() const { return !shot_.isEmpty() || report_; }
+    bool any() const { return !shot_.isEmpty() || report_ || !entry_.isEmpty(); }
 
     void armBeforeShow()
     {
@@ -98,7 +98,8 @@ private:
             runEntry();
             return;
         }
-        QTimer::singleShot(600, this, [this] { save(&w_, !menu_.isEmpty()); });
+        if (!shot_.isEmpty())
+            QTimer::singleShot(600, this, [this] { save(&w_, !menu_.isEmpty()); });
     }
 
     // A menu of the menu bar, or a submenu: its menu first, then the submenu as the Right key
@@ -149,7 +150,9 @@ private:
                 QCoreApplication::exit(1);
                 return;
             }
-            QTimer::singleShot(600, this, [this, modal] { save(modal, true); });
+            // Without a picture to take, the program stays for use by hand.
+            if (!shot_.isEmpty())
+                QTimer::singleShot(600, this, [this, modal] { save(modal, true); });
         });
         poll->start(20);
         QTimer::singleShot(0, action, &QAction::trigger);

@@ -23,9 +23,9 @@ void frmAdv::buildFreqSetPage()
     GridFreqSet->setGeometry(twipsRect(120, 360, 3450, f.limitGridHeight));
     GridFreqSet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridFreqSet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    GridFreqSet->setColWidth(0, 1290);
-    GridFreqSet->setColWidth(1, 1050);
-    GridFreqSet->setColWidth(2, 1050);
+    GridFreqSet->setColWidth(0, 1230);
+    GridFreqSet->setColWidth(1, 1090);
+    GridFreqSet->setColWidth(2, 1090);
     GridFreqSet->setMinRowHeight(240);
     GridFreqSet->setTextMatrix(0, 0, Txt(1275));
     GridFreqSet->setTextMatrix(0, 1, Txt(1368) + QStringLiteral("(MHz)"));

@@ -49,11 +49,6 @@ void typeLimit(frmAdv& w, int row, int col, const char* text)
     QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
 }
 
-QByteArray bytesAt(int addr)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), 16);
-}
-
 }  // namespace
 
 class TestFactoryFlow : public QObject {
@@ -101,8 +96,8 @@ private slots:
         w.mnuFile_Open->trigger();
         QCOMPARE(w.ChannelGrid->textMatrix(1, 8), QStringLiteral("KEEP   "));
         QCOMPARE(w.ChannelGrid->textMatrix(2, 1), QStringLiteral("145.50000"));
-        QCOMPARE(bytesAt(0x0D00), QByteArray::fromHex("42004900400049001360174013601740"));
-        QCOMPARE(bytesAt(0x0810), QByteArray::fromHex("4200000042000000FFFFFFFF04004600"));
+        QCOMPARE(imageBytes(0x0D00, 16), QByteArray::fromHex("42004900400049001360174013601740"));
+        QCOMPARE(imageBytes(0x0810, 16), QByteArray::fromHex("4200000042000000FFFFFFFF04004600"));
         QCOMPARE(st().FreqLow[0], int16_t(420));
 
         // 5-6: again, with OK to the new image; then the radio's limits read into the page.
@@ -126,7 +121,7 @@ private slots:
         QVERIFY(w.windowTitle().contains(QStringLiteral("Untitled")));
         QVERIFY(busyWhileReading);
         QCOMPARE(afterRead, QStringList({"430", "470", "430", "460", "144", "170", "144", "170"}));
-        QCOMPARE(bytesAt(0x0D00), f.radio->memory().mid(0x0D00, 16));
+        QCOMPARE(imageBytes(0x0D00, 16), f.radio->memory().mid(0x0D00, 16));
         QCOMPARE(st().FreqHigh[1], int16_t(460));
     }
 };

@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 #include "tests/factory/factoryfixture.h"
 #include "tests/link/linkfixture.h"
+#include "tests/mainwin/mainfixture.h"
 #include "tests/support/testmain.h"
 
 #include <QGroupBox>
@@ -18,16 +19,9 @@ using platform::Answer;
 
 namespace {
 
-bool showActive(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
-
 QByteArray limitRow()
 {
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(0x0D00)), 16);
+    return imageBytes(0x0D00, 16);
 }
 
 }  // namespace

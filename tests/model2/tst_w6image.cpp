@@ -12,6 +12,7 @@
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -358,6 +359,72 @@ private slots:
         QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Incorrect File Type.")});
         QCOMPARE(prompts.messages[0].title, QStringLiteral("Error"));
         QCOMPARE(st().MemData.toByteArray(), before);
+    }
+
+    // The checked decoder refuses what is no W6 file, and the image stays as it was.
+    void badFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray good = *encodeDataFile(MemImage(512));
+        QTest::newRow("truncated") << good.left(good.size() - 3);
+        QTest::newRow("oversized") << QByteArray((1 << 20) + 10, 'a');
+        QTest::newRow("one row short") << *encodeDataFile(MemImage(511));
+    }
+    void badFilesAreRefused()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.dat"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        SetChannelName(1, QStringLiteral("KEEP"));
+        const QByteArray before = st().MemData.toByteArray();
+        ScriptedPrompts prompts;
+        RecordingView view;
+        QVERIFY(!FileCommands(view).openPath(path));
+        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Incorrect File Type.")});
+        QCOMPARE(st().MemData.toByteArray(), before);
+        QCOMPARE(view.refreshes, 0);
+    }
+
+    // A save that fails says so under the program's title and keeps the image unsaved; an Open
+    // whose save first failed goes no further.
+    void failedSave()
+    {
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        RecordingView view;
+        FileCommands files(view);
+        const QString blocked = dir.filePath(QStringLiteral("blocked.dat"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("blocked.dat")));
+        st().DataFileName = blocked;
+        SetChannelName(2, QStringLiteral("EDIT"));
+        QVERIFY(!files.mnuFile_Save_Click());
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages[0].title, QStringLiteral("W6"));
+        QVERIFY(MemDataChanged());
+        QCOMPARE(st().DataFileName, blocked);
+
+        prompts.answers << platform::Answer::Yes;
+        files.mnuFile_Open_Click();
+        QCOMPARE(prompts.messages.size(), 3);  // the question, then the save's error
+        QCOMPARE(prompts.messages[1].text, QStringLiteral("File has been modified, save it now?"));
+        QCOMPARE(prompts.messages[1].title, QStringLiteral("W6"));
+        QVERIFY(prompts.fileDialogs.isEmpty());
+    }
+
+    // Frequencies below 100 MHz keep their leading zero digit.
+    void bcdBelow100MHz()
+    {
+        ChannelRecord rec = channelRecord(9);
+        rec.setRxFreq(bcd::freqValue(QStringLiteral("76.5")));
+        rec.setTxFreq(bcd::freqValue(QStringLiteral("99.99875")));
+        QCOMPARE(bytesAt(channelRecordAddr(9), 8), hex("07 65 00 00 09 99 98 75"));
+        const ChannelRow row = decodeChannel(9);
+        QCOMPARE(row[ColRxFreq], QStringLiteral("76.50000"));
+        QCOMPARE(row[ColTxFreq], QStringLiteral("99.99875"));
     }
 
     // A W6 file read by the independent reader, and one it wrote opened here.

@@ -246,6 +246,33 @@ private slots:
         QVERIFY(f.host.calls.contains("refresh"));
     }
 
+    // A reply that comes late, while the question is open, does not move the transfer on:
+    // Cancel ends it.
+    void questionHoldsTheTransfer()
+    {
+        W6Fixture f(w6Radio(5));
+        cloneTiming().replyTimeout = 60;
+        f.prompts.openMs = 120;
+        f.prompts.answers << Answer::Ok << Answer::Cancel;
+        int questions = 0;
+        int packetsAsked = -1;
+        f.prompts.onMessage = [&](const platform::MessageBox& box) {
+            if (box.buttons != Buttons::RetryCancel || ++questions > 1)
+                return;
+            packetsAsked = int(f.radio->packets().size());
+            f.radio->resume();
+            f.radio->answerLastPacket();
+        };
+
+        mnuTransfer_Read_Click();
+        WAIT_FOR_END(f.host);
+
+        QCOMPARE(questions, 1);
+        QCOMPARE(f.prompts.mostOpen, 1);
+        QCOMPARE(packetHex(*f.radio).mid(packetsAsked), QStringList{"45"});
+        QCOMPARE(f.host.comStatus, QStringLiteral("Error!"));
+    }
+
     // The read takes the snapshot only when the whole image came.
     void readSnapshot_data()
     {

@@ -53,6 +53,9 @@ struct LinkTexts {
     int cancel = 0;
 };
 
+// The link's texts by the first program's numbering, which the second program's table keeps.
+LinkTexts firstProgramLinkTexts();
+
 // How a program talks to its radio: handshake, block plans, checks and texts. One engine runs
 // every plan.
 struct LinkProfile {

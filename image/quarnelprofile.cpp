@@ -5,29 +5,9 @@
 #include <array>
 #include <utility>
 
-namespace {
-
-LinkProfile quarnelLink()
+LinkTexts firstProgramLinkTexts()
 {
-    LinkProfile l;
-    l.handshake = QByteArrayLiteral("PROIDW6");
-    l.clearInputBeforeHandshake = true;
-    l.identAddr = 0x0D00;
-    // The read brings rows 0-767; the write leaves out the limit row 208 and the factory rows
-    // 239-255, which only the factory transfer moves, hence the two 48-byte blocks.
-    l.cloneRead = {{0, 764, 4}};
-    l.cloneWrite = {{0, 204, 4}, {209, 209, 3}, {212, 232, 4}, {236, 236, 3}, {256, 764, 4}};
-    l.progressRead = 198;
-    l.progressWrite = 188;
-    l.progressFullAtEnd = true;
-    l.modelCheckAsks = false;
-    l.bandCheckBytes = 8;
-    const BlockPlan limits = {{208, 208, 1}, {129, 130, 1}};
-    const BlockPlan tuning = {{238, 255, 1}};
-    l.factory = {FactoryPlan{limits, false, 0}, FactoryPlan{limits, true, 12},
-                 FactoryPlan{tuning, false, 0}, FactoryPlan{tuning, true, 0}};
-
-    LinkTexts& t = l.texts;
+    LinkTexts t;
     t.percent = 1287;
     t.readCaption = 1288;
     t.writeCaption = 1289;
@@ -52,6 +32,32 @@ LinkProfile quarnelLink()
     t.portWindow = 1183;
     t.ok = 1058;
     t.cancel = 1059;
+    return t;
+}
+
+namespace {
+
+LinkProfile quarnelLink()
+{
+    LinkProfile l;
+    l.handshake = QByteArrayLiteral("PROIDW6");
+    l.clearInputBeforeHandshake = true;
+    l.identAddr = 0x0D00;
+    // The read brings rows 0-767; the write leaves out the limit row 208 and the factory rows
+    // 239-255, which only the factory transfer moves, hence the two 48-byte blocks.
+    l.cloneRead = {{0, 764, 4}};
+    l.cloneWrite = {{0, 204, 4}, {209, 209, 3}, {212, 232, 4}, {236, 236, 3}, {256, 764, 4}};
+    l.progressRead = 198;
+    l.progressWrite = 188;
+    l.progressFullAtEnd = true;
+    l.modelCheckAsks = false;
+    l.bandCheckBytes = 8;
+    const BlockPlan limits = {{208, 208, 1}, {129, 130, 1}};
+    const BlockPlan tuning = {{238, 255, 1}};
+    l.factory = {FactoryPlan{limits, false, 0}, FactoryPlan{limits, true, 12},
+                 FactoryPlan{tuning, false, 0}, FactoryPlan{tuning, true, 0}};
+
+    l.texts = firstProgramLinkTexts();
     return l;
 }
 

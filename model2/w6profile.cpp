@@ -24,30 +24,9 @@ LinkProfile w6Link()
     // The factory transfer's plans come with the factory window.
 
     LinkTexts& t = l.texts;
-    t.percent = 1287;
-    t.readCaption = 1288;
-    t.writeCaption = 1289;
-    t.readConfirm = 1288;
-    t.writeConfirm = 1601;
-    t.continueQuestion = 1320;
-    t.cannotOpen = 1175;
-    t.retryQuestion = 1291;
-    t.readDone = 1292;
-    t.writeDone = 1293;
-    t.opening = 1382;
-    t.transferring = 1383;
-    t.panelTransferring = 1384;
-    t.modelWrong = 1385;
-    t.timeout = 1386;
-    t.portClosed = 1387;
-    t.panelError = 1388;
-    t.panelComplete = 1389;
-    t.bandChanged = 1370;
-    t.warningTitle = 0;
-    t.factoryBandChanged = 1381;
-    t.portWindow = 1183;
-    t.ok = 1058;
-    t.cancel = 1059;
+    t = firstProgramLinkTexts();
+    t.writeConfirm = 1601;  // "Write data to radio." with its full stop
+    t.warningTitle = 0;     // the checks' fixed title "Warning"
     return l;
 }
 

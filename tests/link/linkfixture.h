@@ -193,3 +193,14 @@ inline bool waitFor(const std::function<bool()>& pred, int timeoutMs = 30000)
     }
     return true;
 }
+
+// A transfer is over when the main window is enabled again and the clone window has gone.
+inline bool transferOver(const HostDouble& host)
+{
+    return host.enabled && !frmClone::loaded();
+}
+
+// Also lets the radio read the "E" that the unload sent last.
+#define WAIT_FOR_END(host)                                  \
+    QVERIFY(waitFor([&] { return transferOver(host); })); \
+    QTest::qWait(20)

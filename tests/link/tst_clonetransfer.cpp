@@ -21,16 +21,6 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-bool transferOver(const HostDouble& host)
-{
-    return host.enabled && !frmClone::loaded();
-}
-
-// Also lets the radio read the "E" that the unload sent last.
-#define WAIT_FOR_END(host)                                  \
-    QVERIFY(waitFor([&] { return transferOver(host); })); \
-    QTest::qWait(20)
-
 // The write plan, spelled out block by block: first row and length.
 QList<QPair<int, int>> writeBlocks()
 {

@@ -9,6 +9,7 @@
 #include "image/tones.h"
 #include "model2/w6image.h"
 #include "model2/w6profile.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
 
@@ -22,22 +23,6 @@
 using Limits = std::array<int16_t, 4>;
 
 namespace {
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
-
-void putBytes(int addr, const QByteArray& b)
-{
-    for (int i = 0; i < b.size(); ++i)
-        st().MemData.at(addr + i) = uint8_t(b[i]);
-}
 
 // The golden new image: "address bytes..." lines, comments after "#".
 QByteArray goldenNewImage()
@@ -328,51 +313,25 @@ private slots:
         QCOMPARE(view.refreshes, 1);
     }
 
-    // Each program refuses the other's files, and its image stays as it was.
-    void otherProgramsFilesAreRefused_data()
-    {
-        QTest::addColumn<bool>("w6Opens");
-        QTest::newRow("W6 opens a first-program file") << true;
-        QTest::newRow("the first program opens a W6 file") << false;
-    }
-    void otherProgramsFilesAreRefused()
-    {
-        QFETCH(bool, w6Opens);
-        const Profile& writer = w6Opens ? quarnelProfile() : w6Profile();
-        const Profile& reader = w6Opens ? w6Profile() : quarnelProfile();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("other.dat"));
-        resetState(writer);
-        writer.initMemData();
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(*encodeDataFile(st().MemData));
-        f.close();
-
-        resetState(reader);
-        reader.initMemData();
-        SetChannelName(1, QStringLiteral("KEEP"));
-        const QByteArray before = st().MemData.toByteArray();
-        ScriptedPrompts prompts;
-        RecordingView view;
-        QVERIFY(!FileCommands(view).openPath(path));
-        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Incorrect File Type.")});
-        QCOMPARE(prompts.messages[0].title, QStringLiteral("Error"));
-        QCOMPARE(st().MemData.toByteArray(), before);
-    }
-
-    // The checked decoder refuses what is no W6 file, and the image stays as it was.
+    // The checked decoder refuses what is not a file of the program that opens it, the other
+    // program's files included, and the image stays as it was.
     void badFilesAreRefused_data()
     {
+        QTest::addColumn<bool>("w6Opens");
         QTest::addColumn<QByteArray>("content");
-        const QByteArray good = *encodeDataFile(MemImage(512));
-        QTest::newRow("truncated") << good.left(good.size() - 3);
-        QTest::newRow("oversized") << QByteArray((1 << 20) + 10, 'a');
-        QTest::newRow("one row short") << *encodeDataFile(MemImage(511));
+        const QByteArray w6File = *encodeDataFile(MemImage(512));
+        QTest::newRow("W6 opens a first-program file") << true << *encodeDataFile(MemImage(1024));
+        QTest::newRow("the first program opens a W6 file") << false << w6File;
+        QTest::newRow("truncated") << true << w6File.left(w6File.size() - 3);
+        QTest::newRow("oversized") << true << QByteArray((1 << 20) + 10, 'a');
+        QTest::newRow("one row short") << true << *encodeDataFile(MemImage(511));
     }
     void badFilesAreRefused()
     {
+        QFETCH(bool, w6Opens);
         QFETCH(QByteArray, content);
+        resetState(w6Opens ? w6Profile() : quarnelProfile());
+        st().profile->initMemData();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bad.dat"));
         QFile f(path);
@@ -385,6 +344,7 @@ private slots:
         RecordingView view;
         QVERIFY(!FileCommands(view).openPath(path));
         QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Incorrect File Type.")});
+        QCOMPARE(prompts.messages[0].title, QStringLiteral("Error"));
         QCOMPARE(st().MemData.toByteArray(), before);
         QCOMPARE(view.refreshes, 0);
     }

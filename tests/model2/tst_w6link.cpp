@@ -31,15 +31,6 @@ FakeRadioOptions w6Radio(int stopAfter = -1)
     return o;
 }
 
-bool transferOver(const HostDouble& host)
-{
-    return host.enabled && !frmClone::loaded();
-}
-
-#define WAIT_FOR_END(host)                                  \
-    QVERIFY(waitFor([&] { return transferOver(host); })); \
-    QTest::qWait(20)
-
 QString request(char kind, int row, int length)
 {
     const int a = row * 16;

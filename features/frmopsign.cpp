@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int SaveButton = 0, ResetButton = 1, CloseButton = 2;
-constexpr int CommonPage = 0, FiveTonePage = 4, FunctionPage = 5;
+constexpr int CommonPage = 0, FiveTonePage = 4, FunctionPage = 5, PttIdPage = 6;
 
 // The page shown by each node key, and its caption.
 struct NodePage {
@@ -91,54 +91,8 @@ FrmOpSign::FrmOpSign(FeatureHost& host, QWidget* owner)
     setWindowTitle(Txt(1094));
     platform::keepOpenOnEscape(this);
 
-    const QStringList captions{Txt(1004), Txt(1393), Txt(1072)};
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(captions[i], this);
-        b->setObjectName(QStringLiteral("CmdOps(%1)").arg(i));
-        platform::enterPressesButton(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { CmdOps_Click(i); });
-        buttons->addWidget(b);
-        CmdOps[std::size_t(i)] = b;
-    }
-    CmdOps[SaveButton]->hide();
-    CmdOps[ResetButton]->hide();
-
-    FraOPS = new QGroupBox(Txt(1353), this);
-    FraOPS->setObjectName(QStringLiteral("FraOPS"));
-    QFont bold = FraOPS->font();
-    bold.setBold(true);
-    FraOPS->setFont(bold);
-    FraOPS->hide();
-    auto* pages = new QGridLayout(FraOPS);
-    // Only the frame's caption is bold.
-    QFont normal = font();
-    normal.setBold(false);
-    for (int i = 0; i < Pages; ++i) {
-        QWidget* page = i == CommonPage ? buildCommonPage()
-                        : i == FunctionPage ? buildFunctionPage()
-                        : i == FunctionPage + 1 ? buildPttIdPage()
-                                                : new QWidget;
-        page->setObjectName(QStringLiteral("FraOp(%1)").arg(i));
-        page->setFont(normal);
-        page->hide();
-        pages->addWidget(page, 0, 0);
-        new PressWatcher(page, [this, i] { FraOp_Click(i); });
-        FraOp[std::size_t(i)] = page;
-    }
-    setUpRowKeys();
-    // The window keeps one size whichever page it shows: that of the largest.
-    QSize largest;
-    for (QWidget* page : FraOp)
-        largest = largest.expandedTo(page->sizeHint());
-    for (QWidget* page : FraOp)
-        page->setMinimumSize(largest);
-
-    TreeOPS = new QTreeWidget(this);
-    TreeOPS->setObjectName(QStringLiteral("TreeOPS"));
-    TreeOPS->setHeaderHidden(true);
-    TreeOPS->setFixedWidth(twipsX(2400));
+    QLayout* buttons = buildButtons();
+    buildPages();
     buildTree();
     watchTree();
 
@@ -160,6 +114,58 @@ FrmOpSign::FrmOpSign(FeatureHost& host, QWidget* owner)
         TreeOPS->setCurrentItem(node(FunctionNode));
     }
     TreeOPS_NodeClick();
+}
+
+QLayout* FrmOpSign::buildButtons()
+{
+    const QStringList captions{Txt(1004), Txt(1393), Txt(1072)};
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(captions[i], this);
+        b->setObjectName(QStringLiteral("CmdOps(%1)").arg(i));
+        platform::enterPressesButton(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { CmdOps_Click(i); });
+        buttons->addWidget(b);
+        CmdOps[std::size_t(i)] = b;
+    }
+    CmdOps[SaveButton]->hide();
+    CmdOps[ResetButton]->hide();
+    return buttons;
+}
+
+// The pages, all in one place of the frame; one is shown at a time.
+void FrmOpSign::buildPages()
+{
+    FraOPS = new QGroupBox(Txt(1353), this);
+    FraOPS->setObjectName(QStringLiteral("FraOPS"));
+    QFont bold = FraOPS->font();
+    bold.setBold(true);
+    FraOPS->setFont(bold);
+    FraOPS->hide();
+    auto* pages = new QGridLayout(FraOPS);
+    // Only the frame's caption is bold.
+    QFont normal = font();
+    normal.setBold(false);
+    for (int i = 0; i < Pages; ++i) {
+        QWidget* page = i == CommonPage     ? buildCommonPage()
+                        : i == FunctionPage ? buildFunctionPage()
+                        : i == PttIdPage    ? buildPttIdPage()
+                                            : new QWidget;
+        page->setObjectName(QStringLiteral("FraOp(%1)").arg(i));
+        page->setFont(normal);
+        page->hide();
+        pages->addWidget(page, 0, 0);
+        new PressWatcher(page, [this, i] { FraOp_Click(i); });
+        FraOp[std::size_t(i)] = page;
+    }
+    setUpRowKeys();
+    // The window keeps one size whichever page it shows: that of the largest.
+    QSize largest;
+    for (QWidget* page : FraOp)
+        largest = largest.expandedTo(page->sizeHint());
+    for (QWidget* page : FraOp)
+        page->setMinimumSize(largest);
 }
 
 QComboBox* FrmOpSign::list(const QString& name) const
@@ -192,8 +198,13 @@ QTreeWidgetItem* FrmOpSign::addNode(QTreeWidgetItem* parent, const QString& key,
     return item;
 }
 
+// The nodes by the signalling mode of the moment; their order fixes their indexes.
 void FrmOpSign::buildTree()
 {
+    TreeOPS = new QTreeWidget(this);
+    TreeOPS->setObjectName(QStringLiteral("TreeOPS"));
+    TreeOPS->setHeaderHidden(true);
+    TreeOPS->setFixedWidth(twipsX(2400));
     QTreeWidgetItem* b = addNode(nullptr, QStringLiteral("B"), Txt(1394));
     addNode(b, QStringLiteral("B0"), Txt(1395));
     addNode(b, QStringLiteral("B1"), Txt(1396));

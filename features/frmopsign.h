@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -74,6 +75,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLayout* buildButtons();
+    void buildPages();
     void buildTree();
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
     void watchTree();

@@ -2,6 +2,7 @@
 // Helpers shared by the feature-window tests: a fresh new image and a main window stand-in.
 
 #include "features/featurehost.h"
+#include "features/frmopsign.h"
 #include "image/state.h"
 #include "tests/mainwin/mainfixture.h"
 
@@ -28,6 +29,15 @@ public:
         manualChecked = on;
     }
 };
+
+// The window's tree node of a key.
+inline QTreeWidgetItem* nodeOf(const FrmOpSign& w, const QString& key)
+{
+    for (int i = 1; i <= w.nodeCount(); ++i)
+        if (w.node(i)->data(0, Qt::UserRole).toString() == key)
+            return w.node(i);
+    return nullptr;
+}
 
 // A click on a tree node as the user makes it.
 inline void clickNode(QTreeWidget* tree, QTreeWidgetItem* item)

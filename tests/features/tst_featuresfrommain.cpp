@@ -19,14 +19,6 @@
 
 namespace {
 
-QTreeWidgetItem* nodeOf(const FrmOpSign& w, const QString& key)
-{
-    for (int i = 1; i <= w.nodeCount(); ++i)
-        if (w.node(i)->data(0, Qt::UserRole).toString() == key)
-            return w.node(i);
-    return nullptr;
-}
-
 // What the window shows of the settings this test changes.
 struct Shown {
     QString title;

@@ -41,14 +41,6 @@ QStringList nodeKeys(const FrmOpSign& w)
     return keys;
 }
 
-QTreeWidgetItem* nodeOf(const FrmOpSign& w, const QString& key)
-{
-    for (int i = 1; i <= w.nodeCount(); ++i)
-        if (w.node(i)->data(0, Qt::UserRole).toString() == key)
-            return w.node(i);
-    return nullptr;
-}
-
 QString focusName()
 {
     QWidget* f = QApplication::focusWidget();

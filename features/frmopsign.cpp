@@ -5,6 +5,7 @@
 #include "image/functionpage.h"
 #include "image/state.h"
 #include "platform/editkit.h"
+#include "platform/screenplace.h"
 #include "platform/twips.h"
 #include "platform/updown.h"
 #include "platform/windowicon.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -307,8 +307,7 @@ void FrmOpSign::showEvent(QShowEvent* event)
     if (centred_)
         return;
     centred_ = true;
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    platform::centreOnScreen(this);
 }
 
 // ---- Common Set page

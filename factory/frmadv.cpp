@@ -100,9 +100,10 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
     fraAnalogue = frame(PicSet, QStringLiteral("Analogue Setting Gain"), twipsRect(120, 120, 9375, 6135));
     PicDev = new QWidget(this);
     PicDev->setGeometry(twipsRect(2160, 0, 9495, 6255));
-    const TuningLayout layout = st().profile->tuningLayout ? st().profile->tuningLayout() : TuningLayout{};
-    for (std::size_t i = 0; i < layout.pages.size() && i < Frame1.size(); ++i) {
-        const TuningPage& p = layout.pages[i];
+    if (st().profile->tuningLayout)
+        tuning_ = st().profile->tuningLayout();
+    for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i) {
+        const TuningPage& p = tuning_.pages[i];
         BandLow[i] = p.low;
         BandHigh[i] = p.high;
         Frame1[i] = frame(PicDev, p.caption, twipsRect(120, 0, 9375, 6135));
@@ -131,6 +132,8 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
     buildButtons();
     buildTree();
     buildFreqSetPage();
+    buildAnalogPage();
+    buildTuningPages();
 
     selectNode(QStringLiteral("A"));
     TreeAdv_NodeClick();
@@ -269,12 +272,6 @@ void frmAdv::ApplyAdvAll()
     ApplyDevDatas();
 }
 
-// The analog and tuning pages fill these.
-void frmAdv::RefreshAnalogSet() {}
-void frmAdv::RefreshDevDatas() {}
-void frmAdv::ApplyAnalogSet() {}
-void frmAdv::ApplyDevDatas() {}
-
 void frmAdv::AskSaveAdv()
 {
     if (AdvChanged != -1)
@@ -307,6 +304,8 @@ void frmAdv::CommitAdvEdit()
 {
     if (freqEditorOpen_)
         TxtFreqSet_Validate();
+    TxtTun_Validate();
+    TxtTun2_Validate();
 }
 
 bool frmAdv::transferRunning() const
@@ -396,6 +395,8 @@ void frmAdv::showEvent(QShowEvent* event)
 
 bool frmAdv::eventFilter(QObject* watched, QEvent* event)
 {
+    if (tuningEvent(watched, event))
+        return true;
     const auto type = event->type();
     if (watched == ImgSplit) {
         if (leftButton(event, QEvent::MouseButtonPress))

@@ -3,7 +3,9 @@
 // limits, analog gains, tuning), each page with its Read, Write and Apply buttons. It moves its
 // rows to and from the radio through the factory transfer, and is discarded when it closes.
 
+#include "image/analogpage.h"
 #include "image/freqsetpage.h"
+#include "image/tuningpages.h"
 #include "link/factorywindow.h"
 
 #include <QDialog>
@@ -12,10 +14,15 @@
 #include <array>
 
 class FlexGrid;
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
+class UpDown;
+
+// The font of a page frame's contents: the frame's, without the bold of its caption.
+QFont plainFont(const QWidget* frame);
 
 class frmAdv : public QDialog, public FactoryWindow {
     Q_OBJECT
@@ -55,6 +62,29 @@ public:
     // What the last RefreshFreqSet showed.
     FreqSetTexts FreqSetShownAtRefresh;
 
+    // The analog page: four frames of gain lists, and the fine-value boxes with their arrows.
+    std::array<QGroupBox*, 4> Frame2{};
+    std::array<QComboBox*, 8> Cboinput{};
+    std::array<QComboBox*, 8> Cbooutput{};
+    std::array<QLineEdit*, 7> Text1{};
+    std::array<UpDown*, 7> UpDown1{};
+
+    // The tuning pages: each page's tuning grid, deviation grid and boxes (the voice-deviation
+    // boxes, in the order of its layout), and the two cell editors they share.
+    std::array<FlexGrid*, 4> TunGrid{};
+    std::array<FlexGrid*, 4> QTDevGrid{};
+    std::array<std::vector<QLineEdit*>, 4> TuningBoxes;
+    QLineEdit* TxtTun = nullptr;
+    QLineEdit* TxtTun2 = nullptr;
+    // The text of the cell an editor opened on, or of a box when it took the focus.
+    QString TunOldText;
+    int TunEditPage = 0;
+    // The current cell of the tuning grid and of the deviation grid that last entered one.
+    int TunCol = 1;
+    int TunRow = 1;
+    int DevCol = 1;
+    int DevRow = 1;
+
     // FactoryWindow
     QWidget* widget() override { return this; }
     uint8_t CloneTunStatus() const override { return cloneTunStatus_; }
@@ -88,6 +118,19 @@ public:
     void TxtFreqSet_Validate();
     bool freqSetEditorOpen() const { return freqEditorOpen_; }
 
+    // The analog page's boxes: the commit when one is left, and an arrow step (+1 up, -1 down).
+    void Text1_LostFocus(int box);
+    void Text1_Step(int box, int direction);
+
+    // The tuning pages: an editor over the current cell of a page's grid, and its commit.
+    void ShowTunEditor(int page);
+    void ShowTun2Editor(int page);
+    void TxtTun_Validate();
+    void TxtTun2_Validate();
+    bool tunEditorOpen() const { return tunEditor_.open; }
+    bool tun2EditorOpen() const { return devEditor_.open; }
+    const TuningLayout& tuningLayout() const { return tuning_; }
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -107,6 +150,36 @@ private:
     void TxtFreqSet_Enter();
     void TxtFreqSet_Escape();
     FreqSetTexts freqSetShown() const;
+
+    void buildAnalogPage();
+    void buildTuningPages();
+    void buildTuningPage(int page);
+    bool tuningEvent(QObject* watched, QEvent* event);
+
+    // A cell editor of the tuning pages and the cell it opened on.
+    struct CellEditor {
+        QLineEdit* box = nullptr;
+        bool deviation = false;
+        bool open = false;
+        int row = 0;
+        int col = 0;
+    };
+    FlexGrid* gridOf(const CellEditor& e, int page) const;
+    void showCellEditor(CellEditor& e, int page);
+    void validateCell(CellEditor& e);
+    void cellEditorEnter(CellEditor& e);
+    void cellEditorEscape(CellEditor& e);
+    bool gridKey(CellEditor& e, int page, const QKeyEvent* key);
+    void paintCell(FlexGrid* grid, int row, int col, bool red);
+    void tuningBoxFocusIn(QLineEdit* box, Qt::FocusReason reason);
+    void tuningBoxLostFocus(QLineEdit* box);
+    std::vector<TuningTexts> tuningShown() const;
+    AnalogValues analogShown() const;
+
+    TuningLayout tuning_;
+    CellEditor tunEditor_;
+    CellEditor devEditor_;
+    QString boxOldText_;  // the text of the box that has the focus, when it took it
 
     std::array<QPushButton*, 19> cmdAdv_{};
     QLabel* label2_ = nullptr;

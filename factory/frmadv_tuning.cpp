@@ -1,0 +1,380 @@
+// The factory window's tuning pages, one per page of the program's tuning layout: a power and
+// squelch grid, the boxes beside it, and a deviation grid of tone groups by frequency segment.
+// Two editors, one for each kind of grid, are laid over the cell being edited.
+
+#include "factory/frmadv.h"
+
+#include "image/state.h"
+#include "platform/editkit.h"
+#include "platform/flexgrid.h"
+#include "platform/twips.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int FrameWidth = 9375;
+constexpr int TunGridWidth = 4500;
+constexpr int DevGridWidth = FrameWidth - 240;
+constexpr int DevRowHeight = 300;
+
+QLineEdit* cellEditor(QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->setFrame(false);
+    e->setAlignment(Qt::AlignCenter);
+    platform::filterLineEdit(e, platform::isDigitChar, false, TuningCellLength);
+    e->hide();
+    return e;
+}
+
+void fixedGrid(FlexGrid* g)
+{
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The current cell shows by its focus frame alone: a selection colour would hide a red 0.
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+// Rows of the design's height where the font allows, all of them in view.
+void fitRows(FlexGrid* g, int rowTwips, int heightTwips)
+{
+    g->setMinRowHeight(rowTwips);
+    const int row = g->verticalHeader()->defaultSectionSize();
+    g->horizontalHeader()->setFixedHeight(row);
+    g->resize(g->width(), std::max(twipsY(heightTwips), row * g->rows() + 2 * g->frameWidth()));
+}
+
+}  // namespace
+
+void frmAdv::buildTuningPages()
+{
+    TxtTun = cellEditor(PicDev);
+    TxtTun->setObjectName(QStringLiteral("TxtTun"));
+    TxtTun2 = cellEditor(PicDev);
+    TxtTun2->setObjectName(QStringLiteral("TxtTun2"));
+    tunEditor_.box = TxtTun;
+    devEditor_.box = TxtTun2;
+    devEditor_.deviation = true;
+    for (CellEditor* e : {&tunEditor_, &devEditor_}) {
+        platform::handleEditKeys(e->box, {[this, e] {
+                                              cellEditorEnter(*e);
+                                              return true;
+                                          },
+                                          [this, e] {
+                                              cellEditorEscape(*e);
+                                              return true;
+                                          },
+                                          {}, {}});
+        platform::commitOnFocusLoss(e->box, [this, e] { validateCell(*e); });
+    }
+    for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i)
+        buildTuningPage(int(i));
+}
+
+void frmAdv::buildTuningPage(int page)
+{
+    const TuningPage& p = tuning_.pages[std::size_t(page)];
+    QGroupBox* frame = Frame1[std::size_t(page)];
+    frame->installEventFilter(this);
+
+    auto* tun = new FlexGrid(int(p.tuningRows.size()) + 1, 4, frame);
+    tun->setFont(plainFont(frame));
+    tun->setObjectName(QStringLiteral("TunGrid(%1)").arg(page));
+    tun->setGeometry(twipsRect(240, 300, TunGridWidth, 1150));
+    fixedGrid(tun);
+    fitRows(tun, 1150 / 4, 1150);
+    tun->setColWidth(0, TunGridWidth / 3);
+    const QStringList headers = tuningColumnHeaders();
+    for (int c = 1; c <= 3; ++c) {
+        tun->setColWidth(c, TunGridWidth * 2 / 9);
+        tun->setTextMatrix(0, c, headers[c - 1]);
+    }
+    const QStringList rowLabels = p.tuningRowLabels();
+    for (int r = 1; r < tun->rows(); ++r)
+        tun->setTextMatrix(r, 0, rowLabels.value(r - 1));
+    tun->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    TunGrid[std::size_t(page)] = tun;
+
+    std::vector<QLineEdit*>& boxes = TuningBoxes[std::size_t(page)];
+    QWidget* previous = tun;
+    for (std::size_t b = 0; b < p.boxes.size(); ++b) {
+        const int top = 420 + int(b) * 480;
+        auto* label = new QLabel(p.boxes[b].label(), frame);
+        label->setFont(plainFont(frame));
+        label->move(twipsX(5040), twipsY(top + 30));
+        label->adjustSize();
+        auto* box = new QLineEdit(frame);
+        box->setFont(plainFont(frame));
+        box->setObjectName(p.boxes[b].control);
+        box->setGeometry(twipsRect(7440, top, 720, 300));
+        box->setAlignment(Qt::AlignCenter);
+        platform::filterLineEdit(box, platform::isDigitChar, false, TuningCellLength);
+        platform::onFocusIn(box, [this, box](Qt::FocusReason reason) { tuningBoxFocusIn(box, reason); });
+        platform::handleEditKeys(box, {[box] { return platform::sendTab(box); },
+                                       [this, box] {
+                                           box->setText(boxOldText_);
+                                           return true;
+                                       },
+                                       {}, {}});
+        platform::commitOnFocusLoss(box, [this, box] { tuningBoxLostFocus(box); });
+        setTabOrder(previous, box);
+        previous = box;
+        boxes.push_back(box);
+    }
+
+    const QStringList segments = segmentHeaders(p);
+    const QStringList devLabels = p.deviationRowLabels();
+    auto* dev = new FlexGrid(deviationRows(p) + 1, int(segments.size()) + 1, frame);
+    dev->setFont(plainFont(frame));
+    dev->setObjectName(QStringLiteral("QTDevGrid(%1)").arg(page));
+    dev->setGeometry(twipsRect(120, 1740, DevGridWidth, 3680));
+    fixedGrid(dev);
+    dev->setWordWrap(true);
+    fitRows(dev, DevRowHeight, 3680);
+    const int w = DevGridWidth - 60;
+    dev->setColWidth(0, w / 6 - 20);
+    for (int s = 1; s <= int(segments.size()); ++s) {
+        dev->setColWidth(s, w * 5 / 6 / int(segments.size()));
+        dev->setTextMatrix(0, s, segments[s - 1]);
+    }
+    for (int r = 1; r < dev->rows(); ++r)
+        dev->setTextMatrix(r, 0, devLabels.value(r - 1));
+    dev->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    QTDevGrid[std::size_t(page)] = dev;
+    setTabOrder(previous, dev);
+    previous = dev;
+    for (int index : {4, 5, 16, 8, 9, 18, 6, 7, 17})
+        if (QPushButton* b = CmdAdv(index); b && b->parentWidget() == frame) {
+            setTabOrder(previous, b);
+            previous = b;
+        }
+
+    for (FlexGrid* g : {tun, dev}) {
+        g->setCell(1, 1);
+        g->viewport()->installEventFilter(this);
+        CellEditor* e = g == tun ? &tunEditor_ : &devEditor_;
+        platform::onKeyPress(g, [this, e, page](const QKeyEvent* k) { return gridKey(*e, page, k); });
+    }
+    connect(tun, &FlexGrid::enterCell, this, [this](int row, int col) {
+        TunRow = row;
+        TunCol = col;
+    });
+    connect(dev, &FlexGrid::enterCell, this, [this](int row, int col) {
+        DevRow = row;
+        DevCol = col;
+    });
+}
+
+FlexGrid* frmAdv::gridOf(const CellEditor& e, int page) const
+{
+    return (e.deviation ? QTDevGrid : TunGrid)[std::size_t(page)];
+}
+
+void frmAdv::ShowTunEditor(int page)
+{
+    showCellEditor(tunEditor_, page);
+}
+
+void frmAdv::ShowTun2Editor(int page)
+{
+    showCellEditor(devEditor_, page);
+}
+
+void frmAdv::TxtTun_Validate()
+{
+    validateCell(tunEditor_);
+}
+
+void frmAdv::TxtTun2_Validate()
+{
+    validateCell(devEditor_);
+}
+
+void frmAdv::showCellEditor(CellEditor& e, int page)
+{
+    FlexGrid* g = gridOf(e, page);
+    if (!g || g->row() < 1 || g->col() < 1)
+        return;
+    e.row = g->row();
+    e.col = g->col();
+    platform::placeOverCell(e.box, g, e.row - 1, e.col - 1);
+    if (e.deviation)
+        e.box->move(e.box->x() - twipsX(10), e.box->y() - twipsY(10));
+    TunOldText = g->textMatrix(e.row, e.col);
+    TunEditPage = page;
+    e.box->setText(TunOldText);
+    e.open = true;
+    e.box->show();
+    e.box->raise();
+    e.box->selectAll();
+    e.box->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAdv::validateCell(CellEditor& e)
+{
+    if (!e.open)
+        return;
+    e.open = false;
+    const QString typed = e.box->text();
+    e.box->hide();
+    const TuningCommit c = commitTuningCell(typed, TunOldText);
+    if (c.changed)
+        AdvChanged = -1;
+    FlexGrid* g = gridOf(e, TunEditPage);
+    g->setTextMatrix(e.row, e.col, c.text);
+    paintCell(g, e.row, e.col, c.red);
+}
+
+void frmAdv::cellEditorEnter(CellEditor& e)
+{
+    validateCell(e);
+    const int page = TunEditPage;
+    FlexGrid* g = gridOf(e, page);
+    g->setFocus(Qt::OtherFocusReason);
+    // The walk goes on from this grid's own current cell, whatever another page's grid did.
+    const TuningPage& p = tuning_.pages[std::size_t(page)];
+    const WalkStep step = e.deviation ? nextDeviationCell(p, g->row(), g->col()) : nextTuningCell(p, g->row(), g->col());
+    switch (step.kind) {
+    case WalkStep::Cell:
+        g->setCell(step.row, step.col);
+        break;
+    case WalkStep::DeviationStart: {
+        FlexGrid* dev = QTDevGrid[std::size_t(page)];
+        dev->setFocus(Qt::OtherFocusReason);
+        dev->setCell(1, 1);
+        break;
+    }
+    case WalkStep::Apply:
+        if (QPushButton* apply = CmdAdv(p.applyButton))
+            apply->setFocus(Qt::TabFocusReason);
+        break;
+    }
+}
+
+void frmAdv::cellEditorEscape(CellEditor& e)
+{
+    e.open = false;
+    FlexGrid* g = gridOf(e, TunEditPage);
+    g->setTextMatrix(e.row, e.col, TunOldText);
+    e.box->hide();
+    g->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmAdv::gridKey(CellEditor& e, int page, const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        showCellEditor(e, page);
+        return true;
+    }
+    // Keypad digits type their digit as the digit keys do.
+    const QString text = key->text();
+    if (text.size() == 1 && platform::isDigitChar(text[0])
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        showCellEditor(e, page);
+        if (e.open) {
+            e.box->setText(text);
+            e.box->end(false);
+        }
+        return true;
+    }
+    // A point would open the editor with a text that commits as 0 and wipes the cell.
+    return e.deviation && key->key() == Qt::Key_Period;
+}
+
+void frmAdv::paintCell(FlexGrid* grid, int row, int col, bool red)
+{
+    if (QTableWidgetItem* item = grid->cellItem(row, col))
+        item->setBackground(red ? QBrush(QColor(255, 0, 0)) : QBrush());
+}
+
+void frmAdv::tuningBoxFocusIn(QLineEdit* box, Qt::FocusReason reason)
+{
+    boxOldText_ = box->text();
+    platform::selectAllOf(box, reason);
+}
+
+void frmAdv::tuningBoxLostFocus(QLineEdit* box)
+{
+    const TuningCommit c = commitTuningBox(box->text(), boxOldText_);
+    box->setText(c.text);
+    if (c.changed)
+        AdvChanged = -1;
+}
+
+bool frmAdv::tuningEvent(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return false;
+    for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i) {
+        const int page = int(i);
+        if (TunGrid[i] && watched == TunGrid[i]->viewport()) {
+            ShowTunEditor(page);
+        } else if (QTDevGrid[i] && watched == QTDevGrid[i]->viewport()) {
+            ShowTun2Editor(page);
+        } else if (watched == Frame1[i]) {
+            // A click on the page moves no focus, so the editors commit here.
+            if (tunEditor_.open) {
+                TxtTun_Validate();
+                TunGrid[std::size_t(TunEditPage)]->setFocus(Qt::OtherFocusReason);
+            }
+            if (devEditor_.open) {
+                TxtTun2_Validate();
+                QTDevGrid[std::size_t(TunEditPage)]->setFocus(Qt::OtherFocusReason);
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<TuningTexts> frmAdv::tuningShown() const
+{
+    std::vector<TuningTexts> texts;
+    for (std::size_t p = 0; p < tuning_.pages.size(); ++p) {
+        TuningTexts t;
+        for (const TuningCell& c : tuningCells(tuning_.pages[p])) {
+            switch (c.part) {
+            case TuningPart::TuningGrid: t << TunGrid[p]->textMatrix(c.row, c.col); break;
+            case TuningPart::DeviationGrid: t << QTDevGrid[p]->textMatrix(c.row, c.col); break;
+            case TuningPart::Box: t << TuningBoxes[p][std::size_t(c.col)]->text(); break;
+            }
+        }
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+void frmAdv::RefreshDevDatas()
+{
+    const std::vector<TuningTexts> texts = RefreshTuning(st().MemData, tuning_.pages);
+    for (std::size_t p = 0; p < tuning_.pages.size() && p < Frame1.size(); ++p) {
+        const std::vector<TuningCell> cells = tuningCells(tuning_.pages[p]);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const TuningCell& c = cells[i];
+            const QString& text = texts[p][qsizetype(i)];
+            if (c.part == TuningPart::Box) {
+                QLineEdit* box = TuningBoxes[p][std::size_t(c.col)];
+                box->setText(text);
+                if (box->hasFocus())
+                    boxOldText_ = text;
+                continue;
+            }
+            FlexGrid* g = c.part == TuningPart::TuningGrid ? TunGrid[p] : QTDevGrid[p];
+            g->setTextMatrix(c.row, c.col, text);
+            paintCell(g, c.row, c.col, tuningRed(text));
+        }
+    }
+    AdvChanged = 0;
+}
+
+void frmAdv::ApplyDevDatas()
+{
+    AdvChanged = 0;
+    ApplyTuning(st().MemData, tuning_.pages, tuningShown());
+}

@@ -101,6 +101,22 @@ struct Window {
         w.gridShown()->setCell(row, 1);
         w.mnuSet_GUI_Click();
     }
+    // The panel on channel 3, a DTMF channel with an ID code in a DTMF radio, and the box named
+    // `box` focused with its text selected; nullptr when the box is not shown.
+    QLineEdit* openDtmfChannelAt(const QString& box)
+    {
+        putChannel(3, 446.0, QStringLiteral("HILL"));
+        st().SignalMode = '1';
+        channelRecord(3).setSignalType(2);
+        putBytes(signalCodeAddr(3), hex("01 02 03 04 FF FF FF FF FF FF 04"));
+        open(3);
+        auto* edit = p->findChild<QLineEdit*>(box);
+        if (!edit || !edit->isVisible())
+            return nullptr;
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        return edit;
+    }
 };
 
 const char* const SimplexRecord = "44 60 00 00 44 60 00 00 70 06 FF FF 04 00 46 00";
@@ -465,15 +481,9 @@ private slots:
         QFETCH(QString, pasted);
         Window win;
         QVERIFY(showActive(win.w));
-        putChannel(3, 446.0, QStringLiteral("X"));
-        st().SignalMode = '1';
-        channelRecord(3).setSignalType(2);
-        win.open(3);
-        auto* edit = win.p->findChild<QLineEdit*>(box);
-        QVERIFY(edit && edit->isVisible());
+        QLineEdit* edit = win.openDtmfChannelAt(box);
+        QVERIFY(edit);
         QApplication::clipboard()->setText(pasted);
-        edit->setFocus(Qt::TabFocusReason);
-        edit->selectAll();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QTEST(edit->text(), "text");
     }
@@ -500,18 +510,11 @@ private slots:
         QFETCH(QString, input);
         Window win;
         QVERIFY(showActive(win.w));
-        putChannel(3, 446.0, QStringLiteral("HILL"));
-        st().SignalMode = '1';
-        channelRecord(3).setSignalType(2);
-        putBytes(signalCodeAddr(3), hex("01 02 03 04 FF FF FF FF FF FF 04"));
-        win.open(3);
-        auto* edit = win.p->findChild<QLineEdit*>(box);
-        QVERIFY(edit && edit->isVisible());
+        QLineEdit* edit = win.openDtmfChannelAt(box);
+        QVERIFY(edit);
         const QByteArray stored = recordOf(3) + bytesAt(channelNameAddr(3), 7) + codeOf(3);
         const QString text = edit->text();
         QVERIFY(!text.isEmpty());
-        edit->setFocus(Qt::TabFocusReason);
-        edit->selectAll();
         if (paste) {
             QApplication::clipboard()->setText(input);
             QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);

@@ -32,6 +32,7 @@ namespace {
 //   --password <text>   types this into the first modal window and presses Enter twice (on to
 //                       OK, then OK); the picture is then of the modal window that follows
 //   --page <key>        clicks the tree node of that key in the modal window first
+//   --mode <0|1|2>      the signalling mode, as a read from a radio of that mode sets it
 //   --shot <file.png>   saves a picture of the window once shown, then ends
 //   --report-shown      prints "shown rss_kb=N" once shown, then ends
 class TestHooks : public QObject {
@@ -45,6 +46,9 @@ public:
         const QString open = args_.value(QStringLiteral("open"));
         if (!open.isEmpty())
             FileCommands(w_).openPath(open);
+        const QString mode = args_.value(QStringLiteral("mode"));
+        if (mode.size() == 1 && mode[0] >= QLatin1Char('0') && mode[0] <= QLatin1Char('2'))
+            st().SignalMode = mode[0].toLatin1();
         shot_ = args_.value(QStringLiteral("shot"));
         menu_ = args_.value(QStringLiteral("menu"));
         entry_ = args_.value(QStringLiteral("entry"));
@@ -243,6 +247,7 @@ int main(int argc, char** argv)
                      {QStringLiteral("advanced"), QStringLiteral("Run the hidden Program > Advanced.")},
                      {QStringLiteral("password"), QStringLiteral("Text to type into the first window."), QStringLiteral("text")},
                      {QStringLiteral("page"), QStringLiteral("Tree page to click."), QStringLiteral("key")},
+                     {QStringLiteral("mode"), QStringLiteral("Signalling mode."), QStringLiteral("0|1|2")},
                      {QStringLiteral("shot"), QStringLiteral("Picture to save."), QStringLiteral("file")},
                      {QStringLiteral("report-shown"), QStringLiteral("Print the resident memory once shown.")}});
     args.process(app);

@@ -1,6 +1,7 @@
 #include "features/frmopsign.h"
 
 #include "features/featurehost.h"
+#include "features/twotonepage.h"
 #include "image/commonpage.h"
 #include "image/functionpage.h"
 #include "image/state.h"
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr int SaveButton = 0, ResetButton = 1, CloseButton = 2;
-constexpr int CommonPage = 0, FiveTonePage = 4, FunctionPage = 5, PttIdPage = 6;
+constexpr int CommonPage = 0, TwoTonePageNumber = 3, FiveTonePage = 4, FunctionPage = 5, PttIdPage = 6;
 
 // The page shown by each node key, and its caption.
 struct NodePage {
@@ -148,10 +149,11 @@ void FrmOpSign::buildPages()
     QFont normal = font();
     normal.setBold(false);
     for (int i = 0; i < Pages; ++i) {
-        QWidget* page = i == CommonPage     ? buildCommonPage()
-                        : i == FunctionPage ? buildFunctionPage()
-                        : i == PttIdPage    ? buildPttIdPage()
-                                            : new QWidget;
+        QWidget* page = i == CommonPage          ? buildCommonPage()
+                        : i == FunctionPage      ? buildFunctionPage()
+                        : i == PttIdPage         ? buildPttIdPage()
+                        : i == TwoTonePageNumber ? (twoTone = new TwoTonePage(OldText))
+                                                 : new QWidget;
         page->setObjectName(QStringLiteral("FraOp(%1)").arg(i));
         page->setFont(normal);
         page->hide();
@@ -289,6 +291,8 @@ void FrmOpSign::LoadOpPage(int page)
 {
     if (page == CommonPage)
         LoadCommonPage();
+    else if (page == TwoTonePageNumber)
+        twoTone->Load2TonePage();
     else if (page == FunctionPage)
         LoadFunctionPage();
 }
@@ -297,6 +301,8 @@ void FrmOpSign::SaveOpPage(int page)
 {
     if (page == CommonPage)
         SaveCommonPage();
+    else if (page == TwoTonePageNumber)
+        twoTone->Save2TonePage();
     else if (page == FunctionPage)
         SaveFunctionPage();
 }

@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TwoTonePage;
 class UpDown;
 
 class FrmOpSign : public QDialog {
@@ -54,6 +55,12 @@ public:
     QLineEdit* txtPoweronmsg = nullptr;
     QLineEdit* TxtPtt1 = nullptr;
     QLineEdit* TxtPtt2 = nullptr;
+
+    // 2-Tone page.
+    TwoTonePage* twoTone = nullptr;
+
+    // The text of a cell or box when its in-cell editing began; the pages' editors share it.
+    QString OldText;
 
     // The tree's nodes in the order they were added; node(1) is "B".
     QTreeWidgetItem* node(int index) const;

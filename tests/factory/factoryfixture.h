@@ -3,7 +3,9 @@
 // later pages fill in, and clicks and keys as a user gives them.
 
 #include "factory/frmadv.h"
+#include "image/state.h"
 #include "platform/flexgrid.h"
+#include "tests/link/linkfixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,6 +43,20 @@ private:
     QStringList& calls_;
 };
 
+// A new image of the first program with its snapshot, and a main window double behind the
+// factory window for as long as it lives.
+struct FactoryState {
+    HostDouble host;
+    FactoryState()
+    {
+        resetState(quarnelProfile());
+        st().profile->initMemData();
+        BackupMemData();
+        setMainHost(&host);
+    }
+    ~FactoryState() { setMainHost(nullptr); }
+};
+
 inline QString nodeKey(const frmAdv& w)
 {
     const QTreeWidgetItem* item = w.TreeAdv->currentItem();
@@ -58,10 +74,16 @@ inline void clickNode(frmAdv& w, const QString& key)
     QCoreApplication::processEvents();
 }
 
+// A left click on data cell (row, col) of a grid.
+inline void clickCell(FlexGrid* g, int row, int col)
+{
+    const QRect r = g->visualRect(g->model()->index(row - 1, col - 1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+}
+
 inline void clickCell(frmAdv& w, int row, int col)
 {
-    const QRect r = w.GridFreqSet->visualRect(w.GridFreqSet->model()->index(row - 1, col - 1));
-    QTest::mouseClick(w.GridFreqSet->viewport(), Qt::LeftButton, {}, r.center());
+    clickCell(w.GridFreqSet, row, col);
 }
 
 // The texts of the band-limit grid's limit cells, row by row.

@@ -29,23 +29,11 @@ QByteArray limitRow()
 class TestFrmAdv : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<HostDouble> host;
+    std::unique_ptr<FactoryState> state;
 
 private slots:
-    void init()
-    {
-        resetState(quarnelProfile());
-        st().profile->defaultFreqLimits();
-        st().profile->initMemData();
-        BackupMemData();
-        host = std::make_unique<HostDouble>();
-        setMainHost(host.get());
-    }
-    void cleanup()
-    {
-        setMainHost(nullptr);
-        host.reset();
-    }
+    void init() { state = std::make_unique<FactoryState>(); }
+    void cleanup() { state.reset(); }
 
     void loadState_data()
     {
@@ -216,7 +204,7 @@ private slots:
         QCOMPARE(limitRow(), row);
         if (limits)
             QCOMPARE(w.GridFreqSet->textMatrix(1, 1), cell);
-        QCOMPARE(spied + host->calls, calls);
+        QCOMPARE(spied + state->host.calls, calls);
     }
 
     // Editing a limit in place: the editor's keys, the Enter walk and where a commit lands.
@@ -345,13 +333,13 @@ private slots:
         ActingPrompts prompts;
         QStringList spied;
         AdvSpy w(spied);
-        host->newRenews = renews;
+        state->host.newRenews = renews;
         w.GridFreqSet->setTextMatrix(3, 2, QStringLiteral("170"));
         w.AdvChanged = -1;
         prompts.answers << Answer::Yes << Answer::Yes;
 
         w.CmdAdv(14)->click();
-        QCOMPARE(host->calls, QStringList{"New"});
+        QCOMPARE(state->host.calls, QStringList{"New"});
         QCOMPARE(spied, renews ? QStringList({"RefreshAnalogSet", "RefreshDevDatas"}) : QStringList());
         QCOMPARE(st().FreqHigh[2], int16_t(170));
         QCOMPARE(w.AdvChanged, 0);
@@ -362,12 +350,12 @@ private slots:
         // An apply of the same texts still offers New, until a refresh.
         w.AdvChanged = -1;
         w.CmdAdv(14)->click();
-        QCOMPARE(host->calls, QStringList({"New", "New"}));
+        QCOMPARE(state->host.calls, QStringList({"New", "New"}));
         w.RefreshFreqSet();
         w.AdvChanged = -1;
         prompts.answers << Answer::Yes;
         w.CmdAdv(14)->click();
-        QCOMPARE(host->calls.size(), 2);
+        QCOMPARE(state->host.calls.size(), 2);
         QCOMPARE(prompts.messages.size(), 3);
     }
 };

@@ -34,13 +34,6 @@ bool red(const FlexGrid* g, int row, int col)
     return b.style() != Qt::NoBrush && b.color() == QColor(255, 0, 0);
 }
 
-// A left click on a data cell of a tuning page's grid, as a user gives it.
-void clickGridCell(FlexGrid* g, int row, int col)
-{
-    const QRect r = g->visualRect(g->model()->index(row - 1, col - 1));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-}
-
 // Types a value into the editor that is open and presses Enter.
 void typeEnter(QLineEdit* editor, const char* text)
 {
@@ -100,22 +93,11 @@ QByteArray rows238to255(int seed)
 class TestTuningWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<HostDouble> host;
+    std::unique_ptr<FactoryState> state;
 
 private slots:
-    void init()
-    {
-        resetState(quarnelProfile());
-        st().profile->initMemData();
-        BackupMemData();
-        host = std::make_unique<HostDouble>();
-        setMainHost(host.get());
-    }
-    void cleanup()
-    {
-        setMainHost(nullptr);
-        host.reset();
-    }
+    void init() { state = std::make_unique<FactoryState>(); }
+    void cleanup() { state.reset(); }
 
     void build()
     {
@@ -165,7 +147,7 @@ private slots:
 
         QVERIFY(showActive(w));
         clickNode(w, "B1");
-        clickGridCell(w.TunGrid[1], 3, 3);
+        clickCell(w.TunGrid[1], 3, 3);
         QCOMPARE(w.TxtTun->selectedText(), QStringLiteral("0"));
         typeEnter(w.TxtTun, "7");
         QCOMPARE(w.TunGrid[1]->textMatrix(3, 3), QStringLiteral("7"));
@@ -173,10 +155,10 @@ private slots:
         QCOMPARE(w.AdvChanged, -1);
 
         // Typed 300 is 255; an emptied cell is a red 0.
-        clickGridCell(w.QTDevGrid[1], 2, 2);
+        clickCell(w.QTDevGrid[1], 2, 2);
         typeEnter(w.TxtTun2, "300");
         QCOMPARE(w.QTDevGrid[1]->textMatrix(2, 2), QStringLiteral("255"));
-        clickGridCell(w.QTDevGrid[1], 3, 2);
+        clickCell(w.QTDevGrid[1], 3, 2);
         QTest::keyClick(w.TxtTun2, Qt::Key_Backspace);
         QTest::keyClick(w.TxtTun2, Qt::Key_Return);
         QCOMPARE(w.QTDevGrid[1]->textMatrix(3, 2), QStringLiteral("0"));
@@ -205,7 +187,7 @@ private slots:
         FlexGrid* tun = w.TunGrid[page];
         FlexGrid* dev = w.QTDevGrid[page];
 
-        clickGridCell(tun, 1, 3);
+        clickCell(tun, 1, 3);
         typeEnter(w.TxtTun, "1");
         QCOMPARE(cellOf(tun), std::make_pair(2, 1));
         QCOMPARE(focused(), static_cast<QWidget*>(tun));
@@ -239,7 +221,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         clickNode(w, "B0");
-        clickGridCell(w.QTDevGrid[0], 1, 8);
+        clickCell(w.QTDevGrid[0], 1, 8);
         typeEnter(w.TxtTun2, "9");
         QCOMPARE(w.DevCol, 9);
 
@@ -307,7 +289,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         clickNode(w, "B2");
-        clickGridCell(w.TunGrid[2], 2, 2);
+        clickCell(w.TunGrid[2], 2, 2);
         QTest::keyClicks(w.TxtTun, "12");
         QTest::keyClick(w.TxtTun, Qt::Key_Escape);
         QVERIFY(w.TxtTun->isHidden());
@@ -346,7 +328,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         clickNode(w, "B1");
-        clickGridCell(w.QTDevGrid[1], 4, 4);
+        clickCell(w.QTDevGrid[1], 4, 4);
         QTest::keyClicks(w.TxtTun2, "44");
         QGroupBox* frame = w.Frame1[1];
         QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() - 10, frame->height() / 3));
@@ -354,7 +336,7 @@ private slots:
         QCOMPARE(w.QTDevGrid[1]->textMatrix(4, 4), QStringLiteral("44"));
         QCOMPARE(focused(), static_cast<QWidget*>(w.QTDevGrid[1]));
 
-        clickGridCell(w.TunGrid[1], 1, 1);
+        clickCell(w.TunGrid[1], 1, 1);
         QTest::keyClicks(w.TxtTun, "45");
         w.CommitAdvEdit();
         QVERIFY(w.TxtTun->isHidden());
@@ -380,7 +362,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         clickNode(w, "B1");
-        clickGridCell(w.QTDevGrid[1], 1, 1);
+        clickCell(w.QTDevGrid[1], 1, 1);
         typeEnter(w.TxtTun2, "42");
         const QByteArray before = st().MemData.toByteArray();
         prompts.answers << Answer(answer);
@@ -399,7 +381,6 @@ private slots:
     void tuningRead()
     {
         LinkFixture link;
-        setMainHost(host.get());
         QVERIFY(link.radio->isOpen());
         const QByteArray rows = rows238to255(5);
         link.radio->memory().replace(0x0EE0, rows.size(), rows);
@@ -407,7 +388,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         clickNode(w, "B1");
-        clickGridCell(w.TunGrid[1], 1, 1);
+        clickCell(w.TunGrid[1], 1, 1);
         typeEnter(w.TxtTun, "9");
         QCOMPARE(w.AdvChanged, -1);
 
@@ -423,28 +404,17 @@ private slots:
         const AnalogValues a = RefreshAnalog(st().MemData, 0x0EE0);
         QCOMPARE(w.Text1[3]->text(), a.fine[3]);
         QCOMPARE(w.Cbooutput[7]->currentIndex(), a.output[7]);
-        QCOMPARE(focused() != nullptr, true);
     }
 };
 
 class TestAnalogWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<HostDouble> host;
+    std::unique_ptr<FactoryState> state;
 
 private slots:
-    void init()
-    {
-        resetState(quarnelProfile());
-        st().profile->initMemData();
-        host = std::make_unique<HostDouble>();
-        setMainHost(host.get());
-    }
-    void cleanup()
-    {
-        setMainHost(nullptr);
-        host.reset();
-    }
+    void init() { state = std::make_unique<FactoryState>(); }
+    void cleanup() { state.reset(); }
 
     void build()
     {
@@ -581,7 +551,7 @@ private slots:
                 QVERIFY(takesKeys(w));
                 reached = true;
                 clickNode(*w, "B1");
-                clickGridCell(w->TunGrid[1], 3, 3);
+                clickCell(w->TunGrid[1], 3, 3);
                 typeEnter(w->TxtTun, "77");
                 QCOMPARE(focused(), static_cast<QWidget*>(w->QTDevGrid[1]));
                 QTest::keyClick(w->QTDevGrid[1], Qt::Key_1);

@@ -386,57 +386,42 @@ private slots:
         QCOMPARE(QStringList({page.boxes[0].label(), page.boxes[1].label()}), boxes);
     }
 
-    void commitCell_data()
+    // The commit of a cell editor and of a box: a box never shows red, and judges the change on
+    // the number it shows.
+    void commit_data()
     {
+        QTest::addColumn<bool>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("old");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("red");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("300 is 255") << "300" << "12" << "255" << false << true;
-        QTest::newRow("300 over 255 is no change") << "300" << "255" << "255" << false << false;
-        QTest::newRow("same text") << "42" << "42" << "42" << false << false;
-        QTest::newRow("empty is a red 0") << "" << "255" << "0" << true << true;
-        QTest::newRow("emptying a 0 is a change") << "" << "0" << "0" << true << true;
-        QTest::newRow("0 stays red") << "0" << "0" << "0" << true << false;
-        QTest::newRow("007 against 7 is a change") << "007" << "7" << "7" << false << true;
-        QTest::newRow("000 is 0") << "000" << "5" << "0" << true << true;
-        QTest::newRow("non-zero over a 0") << "9" << "0" << "9" << false << true;
+        QTest::newRow("300 is 255") << false << "300" << "12" << "255" << false << true;
+        QTest::newRow("300 over 255 is no change") << false << "300" << "255" << "255" << false << false;
+        QTest::newRow("same text") << false << "42" << "42" << "42" << false << false;
+        QTest::newRow("empty is a red 0") << false << "" << "255" << "0" << true << true;
+        QTest::newRow("emptying a 0 is a change") << false << "" << "0" << "0" << true << true;
+        QTest::newRow("0 stays red") << false << "0" << "0" << "0" << true << false;
+        QTest::newRow("007 against 7 is a change") << false << "007" << "7" << "7" << false << true;
+        QTest::newRow("000 is 0") << false << "000" << "5" << "0" << true << true;
+        QTest::newRow("non-zero over a 0") << false << "9" << "0" << "9" << false << true;
+        QTest::newRow("box: 300 is 255") << true << "300" << "20" << "255" << false << true;
+        QTest::newRow("box: empty is 0") << true << "" << "20" << "0" << false << true;
+        QTest::newRow("box: empty over 0") << true << "" << "0" << "0" << false << false;
+        QTest::newRow("box: 007 over 7") << true << "007" << "7" << "7" << false << false;
+        QTest::newRow("box: same") << true << "128" << "128" << "128" << false << false;
     }
-    void commitCell()
+    void commit()
     {
+        QFETCH(bool, box);
         QFETCH(QString, text);
         QFETCH(QString, old);
         QFETCH(QString, shown);
         QFETCH(bool, red);
         QFETCH(bool, changed);
-        const TuningCommit c = commitTuningCell(text, old);
+        const TuningCommit c = box ? commitTuningBox(text, old) : commitTuningCell(text, old);
         QCOMPARE(c.text, shown);
         QCOMPARE(c.red, red);
-        QCOMPARE(c.changed, changed);
-    }
-
-    void commitBox_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("old");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<bool>("changed");
-        QTest::newRow("300 is 255") << "300" << "20" << "255" << true;
-        QTest::newRow("empty is 0") << "" << "20" << "0" << true;
-        QTest::newRow("empty over 0") << "" << "0" << "0" << false;
-        QTest::newRow("007 over 7") << "007" << "7" << "7" << false;
-        QTest::newRow("same") << "128" << "128" << "128" << false;
-    }
-    void commitBox()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, old);
-        QFETCH(QString, shown);
-        QFETCH(bool, changed);
-        const TuningCommit c = commitTuningBox(text, old);
-        QCOMPARE(c.text, shown);
-        QVERIFY(!c.red);
         QCOMPARE(c.changed, changed);
     }
 

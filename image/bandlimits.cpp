@@ -79,7 +79,8 @@ std::optional<double> typedFreq(const QString& text)
 
 uint32_t nearestOnRasters(double b, int first, int second)
 {
-    const long long a = first * platform::roundHalfAway(b / first);
-    const long long c = second * platform::roundHalfAway(b / second);
+    // b comes from a typed decimal, so a half may sit a hair below .5 in floating point.
+    const long long a = first * platform::roundDecimalHalfAway(b / first);
+    const long long c = second * platform::roundDecimalHalfAway(b / second);
     return uint32_t(std::abs(b - double(c)) < std::abs(b - double(a)) ? c : a);
 }

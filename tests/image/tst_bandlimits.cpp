@@ -99,6 +99,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
         QTest::newRow("tie goes to 2.5 kHz") << 0 << "145.00125" << "145.00250";
+        QTest::newRow("tie a hair below .5 in binary") << 0 << "136.01125" << "136.01250";
         QTest::newRow("6.25 grid") << 0 << "446.00625" << "446.00625";
         QTest::newRow("2.5 grid") << 0 << "446.003" << "446.00250";
         QTest::newRow("plain") << 0 << "146.52" << "146.52000";

@@ -7,4 +7,8 @@ public:
     virtual ~FeatureHost();
     // The check mark of Setup > Manual.
     virtual void setManualChecked(bool on) = 0;
+    // The DTMF save's reach into the single-channel panel: the ID-code box takes `maxLength`
+    // and the text "000", which is then stored as the current channel's ID code as when the
+    // box is left.
+    virtual void rearmSignalCode(int maxLength) = 0;
 };

@@ -1,9 +1,13 @@
 #include "features/frmopsign.h"
 
+#include "features/dtmfview.h"
 #include "features/featurehost.h"
+#include "features/fivetoneview.h"
+#include "features/mskview.h"
 #include "features/twotonepage.h"
 #include "image/commonpage.h"
 #include "image/functionpage.h"
+#include "image/panelfields.h"
 #include "image/state.h"
 #include "platform/editkit.h"
 #include "platform/screenplace.h"
@@ -28,7 +32,8 @@
 namespace {
 
 constexpr int SaveButton = 0, ResetButton = 1, CloseButton = 2;
-constexpr int CommonPage = 0, TwoTonePageNumber = 3, FiveTonePage = 4, FunctionPage = 5, PttIdPage = 6;
+constexpr int CommonPage = 0, DtmfPage = 1, MskPage = 2, TwoTonePageNumber = 3, FiveTonePage = 4, FunctionPage = 5,
+              PttIdPage = 6;
 
 // The page shown by each node key, and its caption.
 struct NodePage {
@@ -149,11 +154,7 @@ void FrmOpSign::buildPages()
     QFont normal = font();
     normal.setBold(false);
     for (int i = 0; i < Pages; ++i) {
-        QWidget* page = i == CommonPage          ? buildCommonPage()
-                        : i == FunctionPage      ? buildFunctionPage()
-                        : i == PttIdPage         ? buildPttIdPage()
-                        : i == TwoTonePageNumber ? (twoTone = new TwoTonePage(OldText))
-                                                 : new QWidget;
+        QWidget* page = buildPage(i);
         page->setObjectName(QStringLiteral("FraOp(%1)").arg(i));
         page->setFont(normal);
         page->hide();
@@ -270,6 +271,7 @@ void FrmOpSign::CmdOps_Click(int index)
         return;
     }
     checkFocusedBox();
+    commitOpenEditors();
     if (!FraOp[FiveTonePage]->isHidden() && !Check5ToneCodes())
         return;
     for (int i = 0; i < Pages; ++i) {
@@ -278,6 +280,47 @@ void FrmOpSign::CmdOps_Click(int index)
         else
             LoadOpPage(i);
     }
+}
+
+QWidget* FrmOpSign::buildPage(int page)
+{
+    QWidget* save = CmdOps[SaveButton];
+    switch (page) {
+    case CommonPage:
+        return buildCommonPage();
+    case DtmfPage:
+        return dtmfPage = new DtmfView(OldText, save);
+    case MskPage:
+        return mskPage = new MskView(OldText, save);
+    case TwoTonePageNumber:
+        return twoTone = new TwoTonePage(OldText);
+    case FiveTonePage:
+        return fiveTonePage = new FiveToneView(OldText, save);
+    case FunctionPage:
+        return buildFunctionPage();
+    case PttIdPage:
+        return buildPttIdPage();
+    default:
+        return new QWidget;
+    }
+}
+
+bool FrmOpSign::Check5ToneCodes()
+{
+    return fiveTonePage->Check5ToneCodes();
+}
+
+void FrmOpSign::FraOp_Click(int page)
+{
+    if (page == FiveTonePage)
+        fiveTonePage->commitEditors();
+}
+
+void FrmOpSign::commitOpenEditors()
+{
+    dtmfPage->commitEditor();
+    mskPage->commitEditor();
+    fiveTonePage->commitEditors();
 }
 
 void FrmOpSign::checkFocusedBox()
@@ -291,20 +334,36 @@ void FrmOpSign::LoadOpPage(int page)
 {
     if (page == CommonPage)
         LoadCommonPage();
+    else if (page == DtmfPage)
+        dtmfPage->LoadDtmfPage();
+    else if (page == MskPage)
+        mskPage->LoadMskPage();
     else if (page == TwoTonePageNumber)
         twoTone->Load2TonePage();
+    else if (page == FiveTonePage)
+        fiveTonePage->Load5TonePage();
     else if (page == FunctionPage)
         LoadFunctionPage();
 }
 
 void FrmOpSign::SaveOpPage(int page)
 {
-    if (page == CommonPage)
+    if (page == CommonPage) {
         SaveCommonPage();
-    else if (page == TwoTonePageNumber)
+    } else if (page == DtmfPage) {
+        dtmfPage->SaveDtmfPage();
+        // The panel's ID-code box follows the signalling just saved (or the stored one when
+        // no entry is chosen), and the current channel's code becomes "000".
+        host_.rearmSignalCode(signalCodeMaxLength());
+    } else if (page == MskPage) {
+        mskPage->SaveMskPage();
+    } else if (page == TwoTonePageNumber) {
         twoTone->Save2TonePage();
-    else if (page == FunctionPage)
+    } else if (page == FiveTonePage) {
+        fiveTonePage->Save5TonePage();
+    } else if (page == FunctionPage) {
         SaveFunctionPage();
+    }
 }
 
 void FrmOpSign::showEvent(QShowEvent* event)
@@ -546,6 +605,7 @@ void FrmOpSign::setUpRowKeys()
 void FrmOpSign::setTabOrders()
 {
     QList<QWidget*> order{TreeOPS, TxtOPSet[0], TxtOPSet[1], CboOPSet, ChkOPSet};
+    order << dtmfPage->tabOrder() << mskPage->tabOrder() << fiveTonePage->tabOrder();
     for (const QString& name : layout_.tabOrder + layout_.pttPage)
         order << control(name);
     order << TxtPtt1 << TxtPtt2 << CmdOps[0] << CmdOps[1] << CmdOps[2];

@@ -13,7 +13,10 @@
 #include <functional>
 #include <vector>
 
+class DtmfView;
 class FeatureHost;
+class FiveToneView;
+class MskView;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -56,8 +59,11 @@ public:
     QLineEdit* TxtPtt1 = nullptr;
     QLineEdit* TxtPtt2 = nullptr;
 
-    // 2-Tone page.
+    // The signalling pages.
+    DtmfView* dtmfPage = nullptr;
+    MskView* mskPage = nullptr;
     TwoTonePage* twoTone = nullptr;
+    FiveToneView* fiveTonePage = nullptr;
 
     // The text of a cell or box when its in-cell editing began; the pages' editors share it.
     QString OldText;
@@ -74,9 +80,9 @@ public:
     void SaveOpPage(int page);
 
     // The 5-tone page's code check; a refusal keeps the page, nothing is saved or loaded.
-    virtual bool Check5ToneCodes() { return true; }
+    virtual bool Check5ToneCodes();
     // A click on a page's background: commits the 5-tone page's open in-cell editor.
-    virtual void FraOp_Click(int) {}
+    virtual void FraOp_Click(int page);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,6 +96,10 @@ private:
     QWidget* buildCommonPage();
     QWidget* buildFunctionPage();
     QWidget* buildPttIdPage();
+    QWidget* buildPage(int page);
+    // Save and Reset reached by their access keys take no focus: an in-cell editor still open
+    // commits first.
+    void commitOpenEditors();
     void addRowControl(const FieldRow& row);
     void setUpRowKeys();
     void setTabOrders();

@@ -3,6 +3,9 @@
 #include "image/field.h"
 #include "image/state.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using field::DigitRun;
@@ -31,19 +34,6 @@ DigitRun codeRun(int i)
 int entryAddr(int n)
 {
     return DecodeBase + EntryBytes * n;
-}
-
-// The text's 5-tone digits, upper-cased; what none gives is left out.
-QString selcallDigits(const QString& text)
-{
-    QString digits;
-    for (QChar c : text) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('d'))
-            c = QChar(c.unicode() - 'a' + 'A');
-        if (fiveToneAccepts(c))
-            digits += c;
-    }
-    return digits;
 }
 
 // An ID's five bytes: a byte 0xFF ends the ID and empties it; bytes that are no digit are
@@ -118,21 +108,25 @@ void Save5TonePage(MemImage& m, const FiveToneValues& v)
         field::set(m, FixDigits, v.fixDigits);
     for (int i = 0; i < FiveToneCodeCount; ++i) {
         const int a = CodeBase + CodeBytes * i;
-        const QString digits = selcallDigits(v.codes[std::size_t(i)]).left(FiveToneCodeLength);
-        if (digits.isEmpty()) {
+        std::vector<uint8_t> digits;
+        for (QChar c : v.codes[std::size_t(i)]) {
+            const int d = field::digitValue(DigitSet::Selcall, c);
+            if (d >= 0 && int(digits.size()) < FiveToneCodeLength)
+                digits.push_back(uint8_t(d));
+        }
+        if (digits.empty()) {
             for (int b = 0; b < CodeBytes; ++b)
                 m.at(a + b) = 0xFF;
             continue;
         }
         m.at(a) = CodeMark;
-        for (int d = 0; d < digits.size(); ++d)
-            m.at(a + 1 + d) = uint8_t(field::digitValue(DigitSet::Selcall, digits[d]));
+        std::copy(digits.begin(), digits.end(), m.ptr(a + 1));
     }
     for (int n = 0; n < FiveToneEntries; ++n) {
         const FiveToneEntry& e = v.entries[std::size_t(n)];
         const int standard = int(ToneStandardNames().indexOf(e.standard));
         m.at(entryAddr(n)) = standard >= 0 ? uint8_t(standard) : NoEntry;
-        field::set(m, DigitRun{entryAddr(n) + 1, FiveToneIdLength, DigitSet::Selcall}, selcallDigits(e.id));
+        field::set(m, DigitRun{entryAddr(n) + 1, FiveToneIdLength, DigitSet::Selcall}, e.id);
     }
 }
 

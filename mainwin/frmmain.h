@@ -205,6 +205,7 @@ public:
 
     // FeatureHost
     void setManualChecked(bool on) override;
+    void rearmSignalCode(int maxLength) override;
 
 protected:
     // Start-up steps a program's own window adds: before the layout is made.

@@ -455,6 +455,14 @@ void frmMain::TxtSignalGUI_LostFocus()
         box->setText(stored);
 }
 
+void frmMain::rearmSignalCode(int maxLength)
+{
+    QLineEdit* box = PicGUI->TxtSignalGUI;
+    box->setMaxLength(maxLength);
+    box->setText(QStringLiteral("000"));
+    TxtSignalGUI_LostFocus();
+}
+
 void frmMain::panelList_Click(QComboBox* list, int col)
 {
     const int r = panelRow();

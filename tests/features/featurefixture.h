@@ -28,6 +28,8 @@ public:
         ++manualCalls;
         manualChecked = on;
     }
+    QList<int> rearms;  // the ID-code lengths asked for
+    void rearmSignalCode(int maxLength) override { rearms << maxLength; }
 };
 
 // The window's tree node of a key.

@@ -76,7 +76,7 @@ public:
     std::array<std::vector<QLineEdit*>, 4> TuningBoxes;
     QLineEdit* TxtTun = nullptr;
     QLineEdit* TxtTun2 = nullptr;
-    // The text of the cell an editor opened on, or of a box when it took the focus.
+    // The text of the cell an editor opened on.
     QString TunOldText;
     int TunEditPage = 0;
     // The current cell of the tuning grid and of the deviation grid that last entered one.
@@ -127,9 +127,6 @@ public:
     void ShowTun2Editor(int page);
     void TxtTun_Validate();
     void TxtTun2_Validate();
-    bool tunEditorOpen() const { return tunEditor_.open; }
-    bool tun2EditorOpen() const { return devEditor_.open; }
-    const TuningLayout& tuningLayout() const { return tuning_; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -13,6 +13,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/testmain.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -281,6 +282,10 @@ private slots:
         e->selectAll();
         QTest::keyClicks(e, "1a2.34");
         QCOMPARE(e->text(), QStringLiteral("123"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("-4x56"));
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e->text(), QStringLiteral("456"));
     }
 
     // Esc puts back the cell's text or the box's own text; nothing counts as changed.
@@ -444,6 +449,10 @@ private slots:
 
         QLineEdit* gain = w.Text1[0];
         gain->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText(QStringLiteral("-1234567"));
+        QTest::keyClick(gain, Qt::Key_V, Qt::ControlModifier);  // a pasted sign is left out
+        QCOMPARE(gain->text(), QStringLiteral("12345"));
+        gain->selectAll();
         QTest::keyClicks(gain, "200001");  // a sixth digit is refused
         QCOMPARE(gain->text(), QStringLiteral("20000"));
         QTest::keyClick(gain, Qt::Key_Return);  // on as Tab, and the clamp on leaving

@@ -90,10 +90,12 @@ void SetRxFreq(ChannelCells& grid, QString& text)
     const int r = currentRow();
     const int n = channelOfRow(r);
     ChannelRecord rec = channelRecord(n);
+    const EditProfile& rules = st().profile->edit;
     if (text.isEmpty()) {
         setRow(grid, r, {});
         rec.clear();
-        SetChannelName(n, QString());
+        if (rules.blankNames)
+            SetChannelName(n, QString());
         return;
     }
     st().FreqKind = 0;
@@ -102,7 +104,7 @@ void SetRxFreq(ChannelCells& grid, QString& text)
     rec.setRxFreq(bcd::freqValue(text));
 
     const QString tx = grid.cell(r, ColTxFreq);
-    if (!tx.isEmpty()) {
+    if (rules.txFollowsAcross174 && !tx.isEmpty()) {
         const double rxMhz = platform::val(text);
         const double txMhz = platform::val(tx);
         if ((rxMhz <= 174.0) != (txMhz <= 174.0))
@@ -112,7 +114,7 @@ void SetRxFreq(ChannelCells& grid, QString& text)
     if (!grid.cell(r, ColDecode).isEmpty())
         return;
     // A new channel: defaults for everything but the frequency just typed.
-    if (inTransmitBand(platform::val(text))) {
+    if (!rules.newTxInBandOnly || inTransmitBand(platform::val(text))) {
         grid.setCell(r, ColTxFreq, text);
         std::copy_n(rec.bytes(), 4, rec.bytes() + 4);
     } else {
@@ -125,7 +127,8 @@ void SetRxFreq(ChannelCells& grid, QString& text)
     grid.setCell(r, ColScanAdd, Txt(1322));
     grid.setCell(r, ColWidth, Txt(1110));
     grid.setCell(r, ColName, QString());
-    SetChannelName(n, QString());
+    if (rules.blankNames)
+        SetChannelName(n, QString());
     for (int c : {ColBcl, ColPttId, ColVox, ColOption})
         grid.setCell(r, c, Txt(1113));
     grid.setCell(r, ColScrambler, QStringLiteral("7"));
@@ -164,7 +167,10 @@ void commitTone(ChannelCells& grid, int col, const QString& text)
 QStringList listItems(int col)
 {
     switch (col) {
-    case ColPower: return {Txt(1108), Txt(1109)};
+    case ColPower:
+        if (st().profile->edit.powerLowFirst)
+            return {Txt(1109), Txt(1108)};
+        return {Txt(1108), Txt(1109)};
     case ColScanAdd: return {Txt(1321), Txt(1322)};
     case ColWidth: return {Txt(1110), Txt(1111)};
     case ColBcl: return {Txt(1113), Txt(1286), QStringLiteral("QT/DQT")};

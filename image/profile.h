@@ -147,6 +147,22 @@ struct FactoryProfile {
     PasswordSetting login;
 };
 
+// The channel editors' rules that differ between the programs; the defaults are the first
+// program's.
+struct EditProfile {
+    // Clearing a channel, and beginning a new one, write a blank name. Without it the name bytes
+    // stay as they are: names stay with the channel number.
+    bool blankNames = true;
+    // A receive frequency moved to the other side of 174 MHz takes the transmit frequency with
+    // it.
+    bool txFollowsAcross174 = true;
+    // A new channel transmits only where its frequency lies in a transmit band; without it
+    // always, on its receive frequency.
+    bool newTxInBandOnly = true;
+    // The power list offers "Low" before "High".
+    bool powerLowFirst = false;
+};
+
 struct Profile {
     QString product;          // caption, message titles, settings application name
     QString version;          // caption suffix, " V1.11"
@@ -171,6 +187,7 @@ struct Profile {
     int writeTip = 0;
     int aboutTip = 0;
 
+    EditProfile edit;
     LinkProfile link;
     FeaturesProfile features;
     FactoryProfile factory;

@@ -49,6 +49,13 @@ platform::CharFilter* textFilter(QLineEdit* editor, int col)
                                                                     : QStringLiteral("freqFilter"));
 }
 
+// A key that types a character into a box (not an editing, moving or command key).
+bool typesCharacter(const QKeyEvent* k)
+{
+    const QString t = k->text();
+    return t.size() == 1 && t[0].isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 }  // namespace
 
 void frmMain::setUpGridEditors()
@@ -76,8 +83,16 @@ void frmMain::setUpGridEditors()
 
         (new platform::CharFilter(platform::isFreqChar, false, FreqLength, platform::FilterMode::Clean, e.text))
             ->setObjectName(QStringLiteral("freqFilter"));
-        (new platform::CharFilter(platform::isNameChar, true, NameLength, platform::FilterMode::Clean, e.text))
+        (new platform::CharFilter(platform::isNameChar, st().profile->edit.namesUpperCase, NameLength,
+                                  platform::FilterMode::Clean, e.text))
             ->setObjectName(QStringLiteral("nameFilter"));
+        if (st().profile->edit.fullNameRefusesTyping) {
+            // The filter sees the text after the key, which over a selection is no longer: the
+            // key itself is refused while the name is full.
+            platform::onKeyPress(e.text, [area, w = e.text](const QKeyEvent* k) {
+                return areaCol(area) == ColName && w->text().size() >= NameLength && typesCharacter(k);
+            });
+        }
 
         const auto ctrlKey = [this](char letter) { editorCtrlKey(letter); };
         platform::handleEditKeys(e.text, {[this, area, w = e.text] { return editorEnter(area, w); },
@@ -106,6 +121,9 @@ void frmMain::ShowChannelEditorB()
 
 void frmMain::showChannelEditor(int area)
 {
+    // Area B's editor where the program has one area: there is no such editor.
+    if (area >= int(areas_.size()))
+        return;
     const ChannelArea& e = channelArea(area);
     ChannelGridView* grid = e.grid;
     const int row = grid->row();
@@ -189,11 +207,16 @@ bool frmMain::ChannelGrid_KeyDown(int area, const QKeyEvent* event)
         beginCellEdit(area);
         return true;
     }
-    // Ctrl+C, V, D reach the Edit commands as shortcuts; whatever is left of them (Paste while
-    // disabled) must not fall to the table, which would copy a cell's text.
+    // Ctrl+C, V, D reach the Edit commands as shortcuts; whatever is left of them (a command
+    // whose entry is disabled) must not fall to the table, which would copy a cell's text.
     if ((event->modifiers() & Qt::ControlModifier)
-        && (key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_D || key == Qt::Key_I))
+        && (key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_D || key == Qt::Key_I)) {
+        const bool ctrlAlone = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+                               == Qt::ControlModifier;
+        if (ctrlAlone && key != Qt::Key_I && !st().profile->edit.pasteNeedsMenuEntry)
+            editorCtrlKey(char('A' + (key - Qt::Key_A)));
         return true;
+    }
 
     const KeyEdit k = keyEdit(col, grid->cell(row, ColRxFreq).isEmpty(), key, event->modifiers(), event->text());
     if (k.col == 0)
@@ -326,12 +349,12 @@ void frmMain::mnuEdit_Copy_Click()
 
 void frmMain::mnuEdit_Paste_Click()
 {
-    if (!mnuEdit_Paste->isEnabled())
+    if (st().profile->edit.pasteNeedsMenuEntry && !mnuEdit_Paste->isEnabled())
         return;
     ChannelGridView* grid = gridShown();
     const int row = grid->row();
     CommitPendingEdit();
-    if (row < 1)
+    if (row < 1 || !channelList.ChannelCopied)
         return;
     channelList.paste(*grid, row);
     grid->setCell(row, ColRxFreq);

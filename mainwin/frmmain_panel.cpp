@@ -99,8 +99,9 @@ void frmMain::wirePanel()
     const Box boxes[] = {
         {p->TxtRxFreqGUI, "Rx", platform::isFreqChar, false, FreqLength, &frmMain::TxtRxFreqGUI_LostFocus},
         {p->TxtTxFreqGUI, "Tx", platform::isFreqChar, false, FreqLength, &frmMain::TxtTxFreqGUI_LostFocus},
-        // Names are stored as the grid's name editor stores them: letters upper-cased.
-        {p->TxtChNameGUI, "Name", platform::isNameChar, true, NameLength, &frmMain::TxtChNameGUI_LostFocus},
+        // Names are stored as the grid's name editor stores them.
+        {p->TxtChNameGUI, "Name", platform::isNameChar, st().profile->edit.namesUpperCase, NameLength,
+         &frmMain::TxtChNameGUI_LostFocus},
         // The ID code's length follows the signalling option, so the box keeps its own limit.
         {p->TxtSignalGUI, "Code", platform::isDigitChar, false, 0, &frmMain::TxtSignalGUI_LostFocus},
     };

@@ -170,6 +170,9 @@ struct EditProfile {
     // copied; Ctrl+C, Ctrl+V and Ctrl+D in the grid and its editors then reach Copy, Paste and
     // Clear also while their menu entries are disabled.
     bool pasteNeedsMenuEntry = true;
+    // The single-channel panel picks its channel in the channel box, by its number. Without it
+    // the pick is an area box ("A7", "B12") over a hidden channel number.
+    bool channelBoxPicks = false;
 };
 
 struct Profile {

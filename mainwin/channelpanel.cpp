@@ -1,6 +1,7 @@
 #include "mainwin/channelpanel.h"
 
 #include "image/areas.h"
+#include "image/state.h"
 #include "platform/updown.h"
 
 #include <QComboBox>
@@ -45,17 +46,21 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
     FraMainGUI = new QGroupBox(this);
     auto* top = new QHBoxLayout(FraMainGUI);
     LblChannelGUI = new QLabel(FraMainGUI);
-    Text1 = new QLineEdit(FraMainGUI);
-    QFont big = Text1->font();
-    big.setPointSize(12);
-    big.setBold(true);
-    Text1->setFont(big);
-    Text1->setAlignment(Qt::AlignCenter);
-    Text1->setFixedWidth(80);
     TxtChannelGUI = new QLineEdit(FraMainGUI);
     TxtChannelGUI->setMaxLength(3);
-    TxtChannelGUI->setFocusPolicy(Qt::NoFocus);
-    TxtChannelGUI->hide();
+    QLineEdit* selector = TxtChannelGUI;
+    if (!st().profile->edit.channelBoxPicks) {
+        Text1 = new QLineEdit(FraMainGUI);
+        TxtChannelGUI->setFocusPolicy(Qt::NoFocus);
+        TxtChannelGUI->hide();
+        selector = Text1;
+    }
+    QFont big = selector->font();
+    big.setPointSize(12);
+    big.setBold(true);
+    selector->setFont(big);
+    selector->setAlignment(Qt::AlignCenter);
+    selector->setFixedWidth(80);
     UDChannelGUI = new UpDown(FraMainGUI);
     UDChannelGUI->setRange(1, channelCount());
     CmdClearGUI = new QPushButton(FraMainGUI);
@@ -63,7 +68,7 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
     CmdCloseGUI = new QPushButton(QStringLiteral(">>"), FraMainGUI);
     CmdCloseGUI->setAutoDefault(false);
     top->addWidget(LblChannelGUI);
-    top->addWidget(Text1);
+    top->addWidget(selector);
     top->addWidget(UDChannelGUI);
     top->addSpacing(20);
     top->addWidget(CmdClearGUI);
@@ -121,9 +126,12 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
     place(g, 0, 4, LblPttIDGUI, CboPttIDGUI);
     place(g, 1, 4, LblOptionGUI, CboOptionGUI);
     place(g, 2, 4, LblSCRGroupGUI, CboSCRGroupGUI);
-    // The scramble group is kept in the record but this model offers no choice of it.
-    LblSCRGroupGUI->hide();
-    CboSCRGroupGUI->hide();
+    // Where the grid hides the scramble group, the panel offers no choice of it either; the
+    // record keeps it.
+    if (!st().profile->scrambleGroupShown) {
+        LblSCRGroupGUI->hide();
+        CboSCRGroupGUI->hide();
+    }
 
     fraSignalGUI = new QGroupBox(FraGUI);
     auto* sg = new QGridLayout(fraSignalGUI);
@@ -161,7 +169,7 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
 
     // Tab (and Enter, which sends a Tab) goes down the fields as they are laid out, the two
     // buttons last.
-    QWidget* const order[] = {Text1, TxtRxFreqGUI, TxtTxFreqGUI, TxtChNameGUI, CboDecodeGUI, CboEncodeGUI,
+    QWidget* const order[] = {selector, TxtRxFreqGUI, TxtTxFreqGUI, TxtChNameGUI, CboDecodeGUI, CboEncodeGUI,
                              CboTxPowerGUI, CboScanGUI, CboWNGUI, CboBCLGUI, CboVoxGUI, CboPttIDGUI,
                              CboOptionGUI, CboSCRGroupGUI, CboSignalGUI[0], CboSignalGUI[2],
                              CboSignalGUI[1], TxtSignalGUI, CmdClearGUI, CmdCloseGUI};
@@ -170,7 +178,7 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
 
     const std::pair<QWidget*, const char*> names[] = {
         {FraMainGUI, "FraMainGUI"}, {FraGUI, "FraGUI"}, {LblChannelGUI, "LblChannelGUI"},
-        {Text1, "Text1"}, {TxtChannelGUI, "TxtChannelGUI"}, {UDChannelGUI, "UDChannelGUI"},
+        {TxtChannelGUI, "TxtChannelGUI"}, {UDChannelGUI, "UDChannelGUI"},
         {CmdClearGUI, "CmdClearGUI"}, {CmdCloseGUI, "CmdCloseGUI"}, {LblChNameGUI, "LblChNameGUI"},
         {TxtChNameGUI, "TxtChNameGUI"}, {LblRxFreqGUI, "LblRxFreqGUI"}, {TxtRxFreqGUI, "TxtRxFreqGUI"},
         {LblTxFreqGUI, "LblTxFreqGUI"}, {TxtTxFreqGUI, "TxtTxFreqGUI"}, {FraQTDQTGUI, "FraQTDQTGUI"},
@@ -185,6 +193,8 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
     };
     for (const auto& [w, name] : names)
         w->setObjectName(QString::fromLatin1(name));
+    if (Text1)
+        Text1->setObjectName(QStringLiteral("Text1"));
     for (int i = 0; i < 5; ++i)
         LblSignalGUI[std::size_t(i)]->setObjectName(QStringLiteral("LblSignalGUI%1").arg(i));
     for (int i = 0; i < 3; ++i)

@@ -21,8 +21,10 @@ public:
     QGroupBox* FraGUI;
 
     QLabel* LblChannelGUI;
-    QLineEdit* Text1;          // channel selector: "A7", "B12"
-    QLineEdit* TxtChannelGUI;  // channel number 1-256; never shown
+    // The channel selector where the program has one ("A7", "B12"), else none: the channel
+    // box then picks the channel itself.
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* TxtChannelGUI;  // the channel number; hidden behind Text1
     UpDown* UDChannelGUI;
     QPushButton* CmdClearGUI;
     QPushButton* CmdCloseGUI;

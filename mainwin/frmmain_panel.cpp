@@ -75,14 +75,16 @@ void frmMain::wirePanel()
     ChannelPanel* p = PicGUI;
 
     // The selector.
-    p->Text1->setValidator(new SelectorValidator(p->Text1));
-    platform::onFocusIn(p->Text1, [this](Qt::FocusReason reason) {
-        platform::selectAllOf(PicGUI->Text1, reason);
-        Text1_GotFocus();
-    });
-    platform::onKeyPress(p->Text1, [this](const QKeyEvent* e) { return Text1_KeyPress(e); });
-    platform::ctrlKeysToWindow(p->Text1, QStringLiteral("CV"));
-    platform::commitOnFocusLoss(p->Text1, [this] { Text1_LostFocus(); });
+    if (p->Text1) {
+        p->Text1->setValidator(new SelectorValidator(p->Text1));
+        platform::onFocusIn(p->Text1, [this](Qt::FocusReason reason) {
+            platform::selectAllOf(PicGUI->Text1, reason);
+            Text1_GotFocus();
+        });
+        platform::onKeyPress(p->Text1, [this](const QKeyEvent* e) { return Text1_KeyPress(e); });
+        platform::ctrlKeysToWindow(p->Text1, QStringLiteral("CV"));
+        platform::commitOnFocusLoss(p->Text1, [this] { Text1_LostFocus(); });
+    }
     connect(p->TxtChannelGUI, &QLineEdit::textChanged, this, [this] { TxtChannelGUI_Change(); });
     connect(p->UDChannelGUI, &UpDown::changed, this, [this](int v) { UDChannelGUI_Change(v); });
 
@@ -201,7 +203,8 @@ void frmMain::InitGUI()
     }
     const int n = channelOfRow(r);
     p->TxtChannelGUI->setText(QString::number(n));
-    p->Text1->setText(selectorText(n));
+    if (p->Text1)
+        p->Text1->setText(selectorText(n));
     {
         // The arrows step from the channel shown, whichever way it was chosen.
         const QSignalBlocker quiet(p->UDChannelGUI);
@@ -380,7 +383,8 @@ void frmMain::Text1_LostFocus()
 void frmMain::TxtChannelGUI_Change()
 {
     GuiFieldTag = QStringLiteral("Channel");
-    PicGUI->Text1->setText(selectorText(channelNumberOf(PicGUI->TxtChannelGUI)));
+    if (PicGUI->Text1)
+        PicGUI->Text1->setText(selectorText(channelNumberOf(PicGUI->TxtChannelGUI)));
 }
 
 void frmMain::TxtChannelGUI_LostFocus()

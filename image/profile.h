@@ -4,6 +4,7 @@
 #include "image/tuningpages.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <array>
 #include <vector>
@@ -178,6 +179,8 @@ struct EditProfile {
 struct Profile {
     QString product;          // caption, message titles, settings application name
     QString version;          // caption suffix, " V1.11"
+    QString aboutVersion;     // the about box's version, "1.11"
+    QDate releaseDate;        // the about box's release date
     QString stringTable;      // resource path of the program's string table
     QString stringOverlay;    // texts of its own over that table's, or none
     QString icon;             // resource of the windows' icon; empty: no icon

@@ -103,6 +103,8 @@ const Profile& quarnelProfile()
         Profile q;
         q.product = QStringLiteral("Quarnel");
         q.version = QStringLiteral(" V1.11");
+        q.aboutVersion = QStringLiteral("1.11");
+        q.releaseDate = QDate(2013, 12, 30);
         q.stringTable = QStringLiteral(":/quarnel/strings.json");
         q.imageRows = 1024;
         q.channelAreas = 2;

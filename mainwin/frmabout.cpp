@@ -11,8 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QDate releaseDate(2013, 12, 30);
-
 QString product()
 {
     return st().profile->product;
@@ -25,8 +23,9 @@ QString frmAbout::aboutText()
     return product() + QLatin1Char(' ') + Txt(1187) + sep
            + Txt(1188) + QLatin1Char(' ') + product() + sep
            + sep
-           + Txt(1189) + QStringLiteral(" 1.11") + sep
-           + Txt(1190) + QLatin1Char(' ') + QLocale::system().toString(releaseDate, QLocale::ShortFormat) + sep
+           + Txt(1189) + QLatin1Char(' ') + st().profile->aboutVersion + sep
+           + Txt(1190) + QLatin1Char(' ') + QLocale::system().toString(st().profile->releaseDate, QLocale::ShortFormat)
+           + sep
            + sep
            + Txt(1191) + sep
            + Txt(1193);

@@ -37,6 +37,8 @@ const Profile& w6Profile()
     static const Profile p = [] {
         Profile w;
         w.product = QStringLiteral("W6");
+        w.aboutVersion = QStringLiteral("v1.01");
+        w.releaseDate = QDate(2013, 6, 20);
         w.stringTable = QStringLiteral(":/quarnel/strings.json");
         w.stringOverlay = QStringLiteral(":/w6/strings.json");
         w.icon = QStringLiteral(":/w6/w6.png");

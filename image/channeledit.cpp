@@ -10,10 +10,21 @@ namespace {
 constexpr int LastRow = AreaChannels;
 constexpr int SignalCodeDigits = 10;
 
+// Where names stay with the channel number, the name cell of a row that holds a channel shows
+// the name stored for that channel, as the decode shows it, and the name bytes stay as they are.
+QString nameCellText(int row, const QString& text)
+{
+    if (st().profile->syncNamesFromGrid)
+        return text;
+    return shownChannelName(channelOfRow(row));
+}
+
 void setRow(ChannelCells& grid, int row, const std::array<QString, 15>& texts)
 {
     for (int c = 1; c < ChannelColumns; ++c)
         grid.setCell(row, c, texts[std::size_t(c)]);
+    if (!texts[ColRxFreq].isEmpty())
+        grid.setCell(row, ColName, nameCellText(row, texts[ColName]));
 }
 
 std::array<QString, 15> rowTexts(const ChannelCells& grid, int row)
@@ -126,7 +137,7 @@ void SetRxFreq(ChannelCells& grid, QString& text)
     grid.setCell(r, ColPower, Txt(1108));
     grid.setCell(r, ColScanAdd, Txt(1322));
     grid.setCell(r, ColWidth, Txt(1110));
-    grid.setCell(r, ColName, QString());
+    grid.setCell(r, ColName, nameCellText(r, QString()));
     if (rules.blankNames)
         SetChannelName(n, QString());
     for (int c : {ColBcl, ColPttId, ColVox, ColOption})

@@ -42,6 +42,11 @@ QString GetChannelName(int n)
     return field::getPrintable(mem(), {channelNameAddr(n), 7, 0x20});
 }
 
+QString shownChannelName(int n)
+{
+    return field::shownPrintable(mem(), {channelNameAddr(n), 7, 0x20});
+}
+
 void SetChannelName(int n, const QString& text)
 {
     const int base = channelNameAddr(n);

@@ -15,6 +15,8 @@ ChannelRecord channelRecord(int n);
 
 // The 7-character name of channel n; unprintable bytes read as spaces and are written back so.
 QString GetChannelName(int n);
+// The name GetChannelName gives, with the name bytes left as they are.
+QString shownChannelName(int n);
 // Stores up to 7 single-byte characters, padded with spaces.
 void SetChannelName(int n, const QString& text);
 

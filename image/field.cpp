@@ -152,14 +152,29 @@ int set(MemImage& m, TextRun f, const QString& text)
     return n;
 }
 
+namespace {
+bool printable(uint8_t b)
+{
+    return b >= 0x20 && b <= 0x7A;
+}
+}  // namespace
+
 QString getPrintable(MemImage& m, TextRun f)
+{
+    for (int i = 0; i < f.length; ++i) {
+        uint8_t& b = m.at(f.addr + i);
+        if (!printable(b))
+            b = 0x20;
+    }
+    return shownPrintable(m, f);
+}
+
+QString shownPrintable(const MemImage& m, TextRun f)
 {
     QString text;
     for (int i = 0; i < f.length; ++i) {
-        uint8_t& b = m.at(f.addr + i);
-        if (b < 0x20 || b > 0x7A)
-            b = 0x20;
-        text += QChar(b);
+        const uint8_t b = m.at(f.addr + i);
+        text += QChar(printable(b) ? b : 0x20);
     }
     return text;
 }

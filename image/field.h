@@ -101,5 +101,7 @@ int set(MemImage& m, TextRun f, const QString& text);
 // Shown texts the radio keeps printable: bytes outside 32-122 are first written back as
 // spaces, so the run then reads as exactly `length` characters.
 QString getPrintable(MemImage& m, TextRun f);
+// The text getPrintable gives, with the run left as it is.
+QString shownPrintable(const MemImage& m, TextRun f);
 
 }  // namespace field

@@ -192,7 +192,9 @@ struct Profile {
     int signalCodeBase = 0;
     int freqLimitPairs = 0;   // 4 (two bands, rx and tx) or 3 (rx, tx, tuning range)
     // The names shown in the grid are copied into the image before a save, a write and a
-    // language or area switch. Without it a name reaches the image only when it is edited.
+    // language or area switch, so a name moves with its row. Without it names stay with the
+    // channel number: a name reaches the image only when it is edited, and a row a list
+    // operation moves, pastes or begins shows the name stored for its channel.
     bool syncNamesFromGrid = false;
     bool scrambleGroupShown = false;  // the grid's scramble-group column and the panel's list
     bool twoToneMode = false;         // signalling mode 2 (2-tone/5-tone) on the toolbar

@@ -52,6 +52,14 @@ const Profile& w6Profile()
         w.scrambleGroupShown = true;
         w.twoToneMode = true;
         w.focusGridAfterNew = true;
+        EditProfile& e = w.edit;
+        e.blankNames = false;
+        e.txFollowsAcross174 = false;
+        e.newTxInBandOnly = false;
+        e.powerLowFirst = true;
+        e.namesUpperCase = false;
+        e.fullNameRefusesTyping = true;
+        e.pasteNeedsMenuEntry = false;
         w.readTip = 1526;
         w.writeTip = 1527;
         w.aboutTip = 1600;

@@ -2,6 +2,7 @@
 
 #include "image/channeledit.h"
 #include "image/state.h"
+#include "model2/w6profile.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>
@@ -40,6 +41,45 @@ void typeChannel(Grid& g, int r, const char* rx)
     setCurrentRow(r);
     QString t = QString::fromLatin1(rx);
     SetRxFreq(g, t);
+}
+
+// A channel in the image, receiving and transmitting on `mhz`.
+void putRecord(int n, double mhz)
+{
+    ChannelRecord r = channelRecord(n);
+    r.setRxFreq(uint32_t(mhz * 100000 + 0.5));
+    r.setTxFreq(uint32_t(mhz * 100000 + 0.5));
+    r.setNewChannelOptions();
+}
+
+// A new image of the program named ("Quarnel" or "W6"), its channels in the area shown.
+void startProgram(const QString& name)
+{
+    resetState(name == QLatin1String("W6") ? w6Profile() : quarnelProfile());
+    st().profile->initMemData();
+}
+
+void addPrograms()
+{
+    QTest::addColumn<QString>("program");
+}
+
+// The name cells of the rows that hold a channel against the names stored for them; "" when
+// they agree.
+QString namesDiffer(const Grid& g)
+{
+    QStringList wrong;
+    for (int r = 1; r <= 128; ++r) {
+        const QString cell = g.cells[r][ColName];
+        if (g.cells[r][ColRxFreq].isEmpty() ? !cell.isEmpty() : cell != shownChannelName(channelOfRow(r)))
+            wrong << QStringLiteral("row %1 shows '%2'").arg(r).arg(cell);
+    }
+    return wrong.join(QStringLiteral(", "));
+}
+
+QByteArray nameBytes()
+{
+    return bytesAt(channelNameAddr(1), 128 * 7);
 }
 
 }  // namespace
@@ -469,6 +509,147 @@ private slots:
         const KeyEdit e = ::keyEdit(col, rxEmpty, key, Qt::KeyboardModifiers(mods), text);
         QCOMPARE(e.col, target);
         QCOMPARE(e.text, start);
+    }
+
+    // The receive commit's rules by program: clearing a named channel, a new channel whose
+    // frequency lies in no transmit band, and a receive frequency moved across 174 MHz.
+    void receiveRules_data()
+    {
+        addPrograms();
+        QTest::addColumn<QByteArray>("nameAfterClear");
+        QTest::addColumn<QString>("newTx");           // a new channel on 146.52 outside the transmit bands
+        QTest::addColumn<QString>("txAfterCrossing");  // 446 / 446, then the receive frequency 145
+        QTest::newRow("Quarnel") << "Quarnel" << hex("20 20 20 20 20 20 20") << "" << "145.00000";
+        QTest::newRow("W6") << "W6" << QByteArray("OLDNAME") << "146.52000" << "446.00000";
+    }
+    void receiveRules()
+    {
+        QFETCH(QString, program);
+        QFETCH(QByteArray, nameAfterClear);
+        QFETCH(QString, newTx);
+        QFETCH(QString, txAfterCrossing);
+        startProgram(program);
+        // Receive from 136 MHz, transmit only above 400 MHz.
+        st().FreqLow = {136, 400, 136, 400};
+        st().FreqHigh = {470, 470, 470, 470};
+        Grid g;
+        typeChannel(g, 2, "446");
+        SetChannelName(2, QStringLiteral("OLDNAME"));
+        st().MemData.set(signalCodeAddr(2), {4, 5, 6, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 3});
+        QString empty;
+        SetRxFreq(g, empty);
+        QCOMPARE(g.row(2), QStringList(14, QString()));
+        QCOMPARE(bytesAt(channelRecordAddr(2), 16), QByteArray(16, char(0xFF)));
+        QCOMPARE(bytesAt(channelNameAddr(2), 7), nameAfterClear);
+        QCOMPARE(bytesAt(signalCodeAddr(2), 3), hex("04 05 06"));
+
+        typeChannel(g, 3, "146.52");
+        QCOMPARE(g.cells[3][ColTxFreq], newTx);
+        QCOMPARE(g.cells[3][ColEncode], newTx.isEmpty() ? QString() : QStringLiteral("None"));
+        QCOMPARE(bytesAt(channelRecordAddr(3) + 4, 4),
+                 newTx.isEmpty() ? hex("FF FF FF FF") : bytesAt(channelRecordAddr(3), 4));
+
+        st().FreqLow.fill(136);
+        typeChannel(g, 4, "446");
+        typeChannel(g, 4, "145");
+        QCOMPARE(g.cells[4][ColRxFreq], QStringLiteral("145.00000"));
+        QCOMPARE(g.cells[4][ColTxFreq], txAfterCrossing);
+        QCOMPARE(bcd::freqText(channelRecord(4).txFreq()), txAfterCrossing);
+    }
+
+    // A new channel: its record, its ID code for itself only, and its name by program.
+    void newChannelByProgram_data()
+    {
+        addPrograms();
+        QTest::addColumn<QByteArray>("nameBytes");
+        QTest::addColumn<QString>("nameCell");
+        QTest::newRow("Quarnel") << "Quarnel" << hex("20 20 20 20 20 20 20") << "";
+        QTest::newRow("W6") << "W6" << QByteArray("old\x01nam") << "old nam";
+    }
+    void newChannelByProgram()
+    {
+        QFETCH(QString, program);
+        QFETCH(QByteArray, nameBytes);
+        QFETCH(QString, nameCell);
+        startProgram(program);
+        st().MemData.set(channelNameAddr(5), {'o', 'l', 'd', 0x01, 'n', 'a', 'm'});
+        st().MemData.set(signalCodeAddr(6), {7, 7, 7, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 3});
+        Grid g;
+        typeChannel(g, 5, "446.5");
+        QCOMPARE(g.row(5), QStringList({"446.50000", "446.50000", "None", "None", "High", "Add", "Wide", nameCell,
+                                         "Off", "Off", "Off", "Off", "7", ">>"}));
+        QCOMPARE(bytesAt(channelRecordAddr(5), 16), hex("44 65 00 00 44 65 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(channelNameAddr(5), 7), nameBytes);
+        QCOMPARE(bytesAt(signalCodeAddr(5), 16), hex("00 00 00 FF FF FF FF FF FF FF 03 FF FF FF FF FF"));
+        QCOMPARE(bytesAt(signalCodeAddr(6), 3), hex("07 07 07"));
+        QCOMPARE(bytesAt(signalCodeAddr(4), 16), QByteArray(16, char(0xFF)));
+    }
+
+    void powerListOrder_data()
+    {
+        addPrograms();
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("Quarnel") << "Quarnel" << QStringList{"High", "Low"};
+        QTest::newRow("W6") << "W6" << QStringList{"Low", "High"};
+    }
+    void powerListOrder()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, items);
+        startProgram(program);
+        QCOMPARE(listItems(ColPower), items);
+        Grid g;
+        typeChannel(g, 1, "446");
+        commitList(g, ColPower, QStringLiteral("Low"));
+        QVERIFY(!channelRecord(1).highPower());
+    }
+
+    // Where names stay with the channel number, every list operation leaves the name bytes as
+    // they are, and each row that holds a channel shows the name stored for it.
+    void namesStayWithTheChannelNumber()
+    {
+        startProgram(QStringLiteral("W6"));
+        for (int n = 1; n <= 6; ++n) {
+            putRecord(n, 440 + n);
+            SetChannelName(n, QStringLiteral("CH%1").arg(n));
+        }
+        putRecord(128, 448);
+        SetChannelName(128, QStringLiteral("LAST"));
+        SetChannelName(9, QStringLiteral("SPARE"));
+        Grid g;
+        g.decode();
+        const QByteArray names = nameBytes();
+        ChannelList list;
+        const auto step = [&](const char* what, auto&& op) {
+            op();
+            QVERIFY2(namesDiffer(g).isEmpty(), qPrintable(QString::fromLatin1(what) + QStringLiteral(": ") + namesDiffer(g)));
+            QVERIFY2(nameBytes() == names, what);
+        };
+        step("CH-Up on 5", [&] { setCurrentRow(5); list.run(g, ChannelList::Up, [] { return true; }); });
+        QCOMPARE(g.cells[4][ColRxFreq], QStringLiteral("445.00000"));
+        QCOMPARE(g.cells[4][ColName], QStringLiteral("CH4    "));
+        step("CH-Down on 4", [&] { list.run(g, ChannelList::Down, [] { return true; }); });
+        step("Insert on 3", [&] { setCurrentRow(3); list.run(g, ChannelList::Insert, [] { return true; }); });
+        QCOMPARE(g.cells[3][ColName], QString());
+        QCOMPARE(g.cells[4][ColRxFreq], QStringLiteral("443.00000"));
+        QCOMPARE(g.cells[4][ColName], QStringLiteral("CH4    "));
+        step("Delete on 2", [&] { setCurrentRow(2); list.run(g, ChannelList::Delete, [] { return true; }); });
+        step("Copy 1, Paste on 9", [&] {
+            QVERIFY(list.copy(g, 1));
+            list.paste(g, 9);
+        });
+        QCOMPARE(g.cells[9][ColName], QStringLiteral("SPARE  "));
+        step("Clear 9, retype", [&] {
+            typeChannel(g, 9, "");
+            typeChannel(g, 9, "446.1");
+        });
+        QCOMPARE(g.cells[9][ColName], QStringLiteral("SPARE  "));
+        step("Edit Clear on 1", [&] { list.clear(g, 1); });
+        // What a new decode shows is what the grid shows.
+        Grid again;
+        again.decode();
+        for (int r = 1; r <= 128; ++r)
+            QCOMPARE(again.row(r), g.row(r));
     }
 
     void copyPasteClear()

@@ -176,3 +176,22 @@ std::optional<int> selectorChannel(const QString& text)
     const int area = text[0] == QLatin1Char('A') ? 0 : 1;
     return channelOf(std::min(area, areaCount() - 1), k);
 }
+
+int channelBoxStep(const QString& text, int direction)
+{
+    const double last = channelCount();
+    const double v = platform::val(text) + direction;
+    if (direction > 0 && v > last)
+        return 1;
+    if (direction < 0 && v < 1)
+        return int(last);
+    return int(std::clamp(v, 1.0, last));
+}
+
+std::optional<int> channelBoxChannel(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    // Clamped while still a double, so no run of digits can overflow the integer.
+    return int(platform::roundHalfAway(std::clamp(platform::val(text), 1.0, double(channelCount()))));
+}

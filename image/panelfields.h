@@ -66,3 +66,12 @@ QString selectorClean(const QString& text);
 // The channel number (1-256) a finished selector text picks: the letter's area (anything but
 // "A" is area B) and the number after it clamped to 1-128; nullopt for fewer than 2 characters.
 std::optional<int> selectorChannel(const QString& text);
+
+// The channel box of a program that picks its channel by number, 1 to the last channel.
+// Up (+1) and Down (-1) from the box's text, where an empty text counts as 0: one on, the first
+// after the last; one back, the last before the first. A number typed beyond the last steps to
+// the last or, upwards, round to the first.
+int channelBoxStep(const QString& text, int direction);
+// The channel the box picks as it is left: its number brought within 1 to the last channel, or
+// nullopt for an empty box, which picks nothing.
+std::optional<int> channelBoxChannel(const QString& text);

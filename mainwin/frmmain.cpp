@@ -12,7 +12,6 @@
 #include "mainwin/toolbaricons.h"
 #include "platform/editboxhook.h"
 #include "platform/help.h"
-#include "platform/numtext.h"
 #include "platform/prompts.h"
 #include "platform/screenplace.h"
 #include "platform/twips.h"
@@ -654,17 +653,6 @@ void frmMain::clearChannelGrids()
     }
     if (st().profile->focusGridAfterNew)
         gridShown()->setFocus(Qt::OtherFocusReason);
-}
-
-void frmMain::refreshPanel()
-{
-    // Shown or not by its own flag: the window itself need not be on screen.
-    if (PicGUI->isHidden())
-        return;
-    const int n = int(platform::roundHalfAway(platform::val(PicGUI->TxtChannelGUI->text())));
-    // The number stands for a row of the area shown, whichever area it came from.
-    areaRow(shownArea()) = int16_t(n - channelOf(shownArea(), 0));
-    InitGUI();
 }
 
 void frmMain::setPasteEnabled(bool enabled)

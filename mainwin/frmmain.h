@@ -259,6 +259,8 @@ private:
     void Text1_LostFocus();
     void TxtChannelGUI_Change();
     void TxtChannelGUI_LostFocus();
+    void wireChannelBox();
+    bool TxtChannelGUI_KeyDown(const QKeyEvent* event);
     void UDChannelGUI_Change(int value);
     void panelBox_GotFocus(QLineEdit* box);
     void TxtRxFreqGUI_LostFocus();

@@ -29,6 +29,7 @@ namespace {
 
 constexpr int FreqLength = 9;
 constexpr int NameLength = 7;
+constexpr int ChannelBoxLength = 3;
 
 // The selector's text that arrives other than by typing (a paste, a drop, an input method),
 // reduced to what typing could have given.
@@ -84,6 +85,8 @@ void frmMain::wirePanel()
         platform::onKeyPress(p->Text1, [this](const QKeyEvent* e) { return Text1_KeyPress(e); });
         platform::ctrlKeysToWindow(p->Text1, QStringLiteral("CV"));
         platform::commitOnFocusLoss(p->Text1, [this] { Text1_LostFocus(); });
+    } else {
+        wireChannelBox();
     }
     connect(p->TxtChannelGUI, &QLineEdit::textChanged, this, [this] { TxtChannelGUI_Change(); });
     connect(p->UDChannelGUI, &UpDown::changed, this, [this](int v) { UDChannelGUI_Change(v); });
@@ -154,6 +157,31 @@ void frmMain::wirePanel()
     connect(p->CmdCloseGUI, &QPushButton::clicked, this, [this] { mnuSet_GUI_Click(); });
     for (QRadioButton* b : OptModel)
         connect(b, &QRadioButton::clicked, this, [this] { OptModel_MouseUp(); });
+}
+
+// The channel box where it picks the channel itself: digits typed or pasted, Enter on to the
+// next control, Esc back to the text it had, Up and Down step the channel.
+void frmMain::wireChannelBox()
+{
+    QLineEdit* box = PicGUI->TxtChannelGUI;
+    platform::filterLineEdit(box, platform::isDigitChar, false, ChannelBoxLength);
+    platform::onFocusIn(box, [this, box](Qt::FocusReason reason) {
+        platform::selectAllOf(box, reason);
+        panelBox_GotFocus(box);
+    });
+    platform::handleEditKeys(box, {[this, box] {
+                                       TxtChannelGUI_LostFocus();
+                                       return platform::sendTab(box);
+                                   },
+                                   [this, box] {
+                                       box->setText(OldText);
+                                       return true;
+                                   },
+                                   {},
+                                   {}});
+    platform::onKeyPress(box, [this](const QKeyEvent* e) { return TxtChannelGUI_KeyDown(e); });
+    platform::ctrlKeysToWindow(box, QStringLiteral("CV"));
+    platform::commitOnFocusLoss(box, [this] { TxtChannelGUI_LostFocus(); });
 }
 
 // Shows or hides the panel; it runs no commit of its own (leaving a box commits it).
@@ -279,7 +307,7 @@ void frmMain::panelEditStart()
     ChannelPanel* p = PicGUI;
     p->TxtRxFreqGUI->selectAll();
     QLineEdit* start = p->TxtRxFreqGUI;
-    for (QLineEdit* box : {p->TxtTxFreqGUI, p->TxtChNameGUI, p->TxtSignalGUI}) {
+    for (QLineEdit* box : {p->TxtChannelGUI, p->TxtTxFreqGUI, p->TxtChNameGUI, p->TxtSignalGUI}) {
         if (box == QApplication::focusWidget() && box->isEnabled() && box->isVisible())
             start = box;
     }
@@ -389,7 +417,31 @@ void frmMain::TxtChannelGUI_Change()
 
 void frmMain::TxtChannelGUI_LostFocus()
 {
-    PicGUI->UDChannelGUI->setValue(channelNumberOf(PicGUI->TxtChannelGUI));
+    QLineEdit* box = PicGUI->TxtChannelGUI;
+    if (PicGUI->Text1) {
+        PicGUI->UDChannelGUI->setValue(channelNumberOf(box));
+        return;
+    }
+    // A number out of range shows as the channel it picks; an empty box picks nothing.
+    const auto n = channelBoxChannel(box->text());
+    if (!n) {
+        box->setText(OldText);
+        return;
+    }
+    box->setText(QString::number(*n));
+    PicGUI->UDChannelGUI->setValue(*n);
+}
+
+bool frmMain::TxtChannelGUI_KeyDown(const QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Up && e->key() != Qt::Key_Down)
+        return false;
+    QLineEdit* box = PicGUI->TxtChannelGUI;
+    const int n = channelBoxStep(box->text(), e->key() == Qt::Key_Up ? 1 : -1);
+    box->setText(QString::number(n));
+    PicGUI->UDChannelGUI->setValue(n);
+    box->selectAll();
+    return true;
 }
 
 // A number of the other area sets that area's current row; the panel stays on the area shown.
@@ -524,6 +576,18 @@ void frmMain::CboSignalGUI_Click(int index)
 void frmMain::CmdClearGUI_Click()
 {
     CmdButtons_Click(ChannelList::Clear);
+    InitGUI();
+}
+
+void frmMain::refreshPanel()
+{
+    // Shown or not by its own flag: the window itself need not be on screen.
+    if (PicGUI->isHidden())
+        return;
+    // Whatever the channel box holds (a number typed and not yet left), it stands for a channel
+    // of the program, taken as a row of the area shown.
+    const int n = channelNumberOf(PicGUI->TxtChannelGUI);
+    areaRow(shownArea()) = int16_t(n - channelOf(shownArea(), 0));
     InitGUI();
 }
 

@@ -60,6 +60,7 @@ const Profile& w6Profile()
         e.namesUpperCase = false;
         e.fullNameRefusesTyping = true;
         e.pasteNeedsMenuEntry = false;
+        e.channelBoxPicks = true;
         w.readTip = 1526;
         w.writeTip = 1527;
         w.aboutTip = 1600;

@@ -5,6 +5,7 @@
 #include "image/channels.h"
 #include "image/panelfields.h"
 #include "image/state.h"
+#include "model2/w6profile.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>
@@ -269,6 +270,47 @@ private slots:
     {
         QFETCH(QString, text);
         QTEST(selectorChannel(text), "channel");
+    }
+
+    // The second program's channel box: Up and Down from its text, and the channel picked as
+    // it is left, always within 1-128.
+    void channelBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");  // "up", "down" or "leave"
+        QTest::addColumn<std::optional<int>>("channel");
+        const auto row = [](const char* text, const char* key, std::optional<int> channel) {
+            QTest::addRow("%s on '%s'", key, text) << text << key << channel;
+        };
+        row("5", "up", 6);
+        row("128", "up", 1);
+        row("127", "up", 128);
+        row("", "up", 1);
+        row("500", "up", 1);
+        row("5", "down", 4);
+        row("1", "down", 128);
+        row("", "down", 128);
+        row("0", "down", 128);
+        row("500", "down", 128);
+        row("130", "down", 128);
+        row("129", "down", 128);
+        row("64", "leave", 64);
+        row("0", "leave", 1);
+        row("200", "leave", 128);
+        row("999", "leave", 128);
+        row("", "leave", std::nullopt);
+        row("007", "leave", 7);
+    }
+    void channelBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QFETCH(std::optional<int>, channel);
+        resetState(w6Profile());
+        if (key == QLatin1String("leave"))
+            QCOMPARE(channelBoxChannel(text), channel);
+        else
+            QCOMPARE(std::optional<int>(channelBoxStep(text, key == QLatin1String("up") ? 1 : -1)), channel);
     }
 };
 

@@ -53,13 +53,3 @@ void W6MainWindow::mnuProgram_OPSign_Click()
 {
     CommitPendingEdit();
 }
-
-void W6MainWindow::mnuProgram_ANI_Click()
-{
-    CommitPendingEdit();
-}
-
-void W6MainWindow::mnuProgram_EmbMsg_Click()
-{
-    CommitPendingEdit();
-}

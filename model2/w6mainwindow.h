@@ -21,11 +21,9 @@ public:
 
     // The port menu has no command of its own.
     void mnuSet_COM_Click() override {}
-    // This program's own windows for these come later; until then they only commit the
-    // pending edit.
+    // This program's own optional-features window comes later; until then the entry only
+    // commits the pending edit.
     void mnuProgram_OPSign_Click() override;
-    void mnuProgram_ANI_Click() override;
-    void mnuProgram_EmbMsg_Click() override;
 
 protected:
     void startUpPorts() override;

@@ -1,6 +1,7 @@
 #include "image/filecommands.h"
 #include "image/profile.h"
 #include "image/state.h"
+#include "mainwin/channelgridview.h"
 #include "mainwin/frmmain.h"
 #include "model2/w6mainwindow.h"
 #include "model2/w6profile.h"
@@ -33,6 +34,8 @@ namespace {
 //                       OK, then OK); the picture is then of the modal window that follows
 //   --page <key>        clicks the tree node of that key in the modal window first
 //   --mode <0|1|2>      the signalling mode, as a read from a radio of that mode sets it
+//   --panel <row>       shows the single-channel panel on that row of the grid once the window
+//                       shows, as Setup > Use Alternate GUI does
 //   --shot <file.png>   saves a picture of the window once shown, then ends
 //   --report-shown      prints "shown rss_kb=N" once shown, then ends
 class TestHooks : public QObject {
@@ -47,8 +50,11 @@ public:
         if (!open.isEmpty())
             FileCommands(w_).openPath(open);
         const QString mode = args_.value(QStringLiteral("mode"));
-        if (mode.size() == 1 && mode[0] >= QLatin1Char('0') && mode[0] <= QLatin1Char('2'))
+        if (mode.size() == 1 && mode[0] >= QLatin1Char('0') && mode[0] <= QLatin1Char('2')) {
             st().SignalMode = mode[0].toLatin1();
+            // As after a read: the model buttons and the panel's type list follow the mode.
+            w_.RefreshChannels();
+        }
         shot_ = args_.value(QStringLiteral("shot"));
         menu_ = args_.value(QStringLiteral("menu"));
         entry_ = args_.value(QStringLiteral("entry"));
@@ -57,6 +63,7 @@ public:
         password_ = args_.value(QStringLiteral("password"));
         page_ = args_.value(QStringLiteral("page"));
         report_ = args_.isSet(QStringLiteral("report-shown"));
+        panel_ = args_.value(QStringLiteral("panel")).toInt();
     }
 
     void armAfterShow()
@@ -95,6 +102,10 @@ private:
             std::fflush(stdout);
             QCoreApplication::exit(0);
             return;
+        }
+        if (panel_ > 0) {
+            w_.ChannelGrid->setCell(panel_, 1);
+            w_.mnuSet_GUI->trigger();
         }
         if (!menu_.isEmpty())
             openMenu();
@@ -227,6 +238,7 @@ private:
     QPointer<QWidget> typedInto_;
     bool report_ = false;
     bool done_ = false;
+    int panel_ = 0;
 };
 
 }  // namespace
@@ -248,6 +260,7 @@ int main(int argc, char** argv)
                      {QStringLiteral("password"), QStringLiteral("Text to type into the first window."), QStringLiteral("text")},
                      {QStringLiteral("page"), QStringLiteral("Tree page to click."), QStringLiteral("key")},
                      {QStringLiteral("mode"), QStringLiteral("Signalling mode."), QStringLiteral("0|1|2")},
+                     {QStringLiteral("panel"), QStringLiteral("Grid row to show in the panel."), QStringLiteral("row")},
                      {QStringLiteral("shot"), QStringLiteral("Picture to save."), QStringLiteral("file")},
                      {QStringLiteral("report-shown"), QStringLiteral("Print the resident memory once shown.")}});
     args.process(app);

@@ -7,6 +7,7 @@
 #include "mainwin/frmmain.h"
 #include "platform/flexgrid.h"
 
+#include <QApplication>
 #include <QSettings>
 #include <QStringList>
 #include <QTest>
@@ -62,6 +63,13 @@ struct Started : W {
     Started() { this->Form_Load(); }
 };
 using MainWindow = Started<frmMain>;
+
+// Types each character into whichever widget has the focus, as a keyboard does.
+inline void typeKeys(const QString& text)
+{
+    for (QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), char(c.unicode()));
+}
 
 // Shows the window and waits until it takes keys and mouse clicks.
 inline bool showActive(QWidget& w)

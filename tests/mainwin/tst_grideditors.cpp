@@ -35,13 +35,6 @@ QByteArray bytesAt(int addr, int n)
     return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
 }
 
-// Types each character into whichever widget has the focus, as a keyboard does.
-void typeKeys(const QString& text)
-{
-    for (QChar c : text)
-        QTest::keyClick(QApplication::focusWidget(), char(c.unicode()));
-}
-
 QPoint cellCentre(ChannelGridView* g, int row, int col)
 {
     return g->visualRect(g->model()->index(row - 1, col - 1)).center();

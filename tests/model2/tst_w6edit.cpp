@@ -7,6 +7,7 @@
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
 #include "tests/model2/w6fixture.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
 
@@ -22,40 +23,11 @@
 
 namespace {
 
-QByteArray hex(const QString& s)
-{
-    return QByteArray::fromHex(s.toLatin1().replace(' ', ""));
-}
-
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
-
-void typeKeys(const QString& text)
-{
-    for (QChar c : text)
-        QTest::keyClick(QApplication::focusWidget(), char(c.unicode()));
-}
-
-// The main window of the program named ("W6" or "Quarnel"), started and shown, its grid focused.
-struct Program {
-    W6Ports ports;
-    ScriptedPrompts prompts;
-    std::unique_ptr<frmMain> w;
+// The main window of the program named, with the editing steps a user takes on its grid.
+struct Program : ProgramWindow {
     ChannelGridView* grid = nullptr;
 
-    explicit Program(const QString& name = QStringLiteral("W6"))
-    {
-        if (name == QLatin1String("W6")) {
-            freshStart(w6Profile());
-            w = std::make_unique<Started<W6MainWindow>>();
-        } else {
-            freshStart(quarnelProfile());
-            w = std::make_unique<MainWindow>();
-        }
-        grid = w->ChannelGrid;
-    }
+    explicit Program(const QString& name = QStringLiteral("W6")) : ProgramWindow(name) { grid = w->ChannelGrid; }
     bool show()
     {
         if (!showActive(*w))

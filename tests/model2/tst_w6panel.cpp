@@ -9,6 +9,7 @@
 #include "mainwin/channelpanel.h"
 #include "platform/updown.h"
 #include "tests/model2/w6fixture.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
 
@@ -23,22 +24,6 @@
 #include <QToolButton>
 
 namespace {
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
-
-void putBytes(int addr, const QByteArray& bytes)
-{
-    for (int i = 0; i < bytes.size(); ++i)
-        st().MemData.at(addr + i) = uint8_t(bytes[i]);
-}
 
 QString shown(const QComboBox* list)
 {

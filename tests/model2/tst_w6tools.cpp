@@ -12,6 +12,7 @@
 #include "mainwin/frmselcolumns.h"
 #include "platform/flexgrid.h"
 #include "tests/model2/w6fixture.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/modal.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
@@ -30,32 +31,9 @@
 
 namespace {
 
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
-
-// The main window of the program named ("W6" or "Quarnel"), started and shown.
-struct Program {
-    W6Ports ports;
-    ScriptedPrompts prompts;
-    std::unique_ptr<frmMain> w;
-
-    explicit Program(const QString& name = QStringLiteral("W6"))
-    {
-        if (name == QLatin1String("W6")) {
-            freshStart(w6Profile());
-            w = std::make_unique<Started<W6MainWindow>>();
-        } else {
-            freshStart(quarnelProfile());
-            w = std::make_unique<MainWindow>();
-        }
-    }
+// The main window of the program named, and the tool windows its commands open.
+struct Program : ProgramWindow {
+    using ProgramWindow::ProgramWindow;
     // Runs `act` on the modal window the command opens, then closes it if still open.
     template <typename Window>
     void onWindow(const std::function<void()>& command, const std::function<void(Window&)>& act)

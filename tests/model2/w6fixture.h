@@ -6,6 +6,7 @@
 #include "model2/w6profile.h"
 #include "platform/comports.h"
 #include "tests/mainwin/mainfixture.h"
+#include "tests/support/scriptedprompts.h"
 #include "tools/fakeradio/fakeradio.h"
 
 #include <QSet>
@@ -35,4 +36,23 @@ struct W6Ports {
             platform::setComPortOverride(n, QString());
     }
     FakeRadio* radio(int n) const { return radios[std::size_t(n - 1)].get(); }
+};
+
+// The main window of the program named ("W6" or "Quarnel") as it starts, with the prompts
+// scripted and no real port behind COM1-COM4.
+struct ProgramWindow {
+    W6Ports ports;
+    ScriptedPrompts prompts;
+    std::unique_ptr<frmMain> w;
+
+    explicit ProgramWindow(const QString& name = QStringLiteral("W6"))
+    {
+        if (name == QLatin1String("W6")) {
+            freshStart(w6Profile());
+            w = std::make_unique<Started<W6MainWindow>>();
+        } else {
+            freshStart(quarnelProfile());
+            w = std::make_unique<MainWindow>();
+        }
+    }
 };

@@ -99,7 +99,8 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
     fraFreq->installEventFilter(this);
     fraAnalogue = frame(PicSet, QStringLiteral("Analogue Setting Gain"), twipsRect(120, 120, 9375, 6135));
     PicDev = new QWidget(this);
-    PicDev->setGeometry(twipsRect(2160, 0, 9495, 6255));
+    const QRect area = profile().tuningArea;
+    PicDev->setGeometry(twipsRect(area.x(), area.y(), area.width(), area.height()));
     if (st().profile->tuningLayout)
         tuning_ = st().profile->tuningLayout();
     for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i) {

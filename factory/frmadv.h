@@ -151,6 +151,8 @@ private:
     void buildAnalogPage();
     void buildTuningPages();
     void buildTuningPage(int page);
+    // The deviation grid's segment columns, from the page's band.
+    void layoutSegments(int page);
     bool tuningEvent(QObject* watched, QEvent* event);
 
     // A cell editor of the tuning pages and the cell it opened on.

@@ -87,9 +87,9 @@ void frmAdv::buildTuningPage(int page)
     auto* tun = new FlexGrid(int(p.tuningRows.size()) + 1, 4, frame);
     tun->setFont(plainFont(frame));
     tun->setObjectName(QStringLiteral("TunGrid(%1)").arg(page));
-    tun->setGeometry(twipsRect(240, 300, TunGridWidth, 1150));
+    tun->setGeometry(twipsRect(240, 300, TunGridWidth, p.tuningGridHeight));
     fixedGrid(tun);
-    fitRows(tun, 1150 / 4, 1150);
+    fitRows(tun, p.tuningGridHeight / tun->rows(), p.tuningGridHeight);
     tun->setColWidth(0, TunGridWidth / 3);
     const QStringList headers = tuningColumnHeaders();
     for (int c = 1; c <= 3; ++c) {
@@ -129,29 +129,26 @@ void frmAdv::buildTuningPage(int page)
         boxes.push_back(box);
     }
 
-    const QStringList segments = segmentHeaders(p);
     const QStringList devLabels = p.deviationRowLabels();
-    auto* dev = new FlexGrid(deviationRows(p) + 1, int(segments.size()) + 1, frame);
+    auto* dev = new FlexGrid(deviationRows(p) + 1, 2, frame);
     dev->setFont(plainFont(frame));
     dev->setObjectName(QStringLiteral("QTDevGrid(%1)").arg(page));
-    dev->setGeometry(twipsRect(120, 1740, DevGridWidth, 3680));
+    dev->setGeometry(twipsRect(120, 1740, DevGridWidth, p.deviationGridHeight));
     fixedGrid(dev);
     dev->setWordWrap(true);
-    fitRows(dev, DevRowHeight, 3680);
-    const int w = DevGridWidth - 60;
-    dev->setColWidth(0, w / 6 - 20);
-    for (int s = 1; s <= int(segments.size()); ++s) {
-        dev->setColWidth(s, w * 5 / 6 / int(segments.size()));
-        dev->setTextMatrix(0, s, segments[s - 1]);
-    }
+    fitRows(dev, DevRowHeight, p.deviationGridHeight);
+    dev->setColWidth(0, (DevGridWidth - 60) / 6 - 20);
     for (int r = 1; r < dev->rows(); ++r)
         dev->setTextMatrix(r, 0, devLabels.value(r - 1));
     dev->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     QTDevGrid[std::size_t(page)] = dev;
+    layoutSegments(page);
     setTabOrder(previous, dev);
     previous = dev;
-    for (int index : {4, 5, 16, 8, 9, 18, 6, 7, 17})
-        if (QPushButton* b = CmdAdv(index); b && b->parentWidget() == frame) {
+    // The page's own buttons, in the profile's order.
+    const QString key = QStringLiteral("B%1").arg(page);
+    for (const FactoryButton& fb : st().profile->factory.buttons)
+        if (QPushButton* b = CmdAdv(fb.index); b && fb.page == key) {
             setTabOrder(previous, b);
             previous = b;
         }
@@ -170,6 +167,18 @@ void frmAdv::buildTuningPage(int page)
         DevRow = row;
         DevCol = col;
     });
+}
+
+void frmAdv::layoutSegments(int page)
+{
+    FlexGrid* dev = QTDevGrid[std::size_t(page)];
+    const QStringList segments = segmentHeaders(tuning_.pages[std::size_t(page)]);
+    const int count = int(segments.size());
+    dev->setCols(count + 1);
+    for (int s = 1; s <= count; ++s) {
+        dev->setColWidth(s, (DevGridWidth - 60) * 5 / 6 / count);
+        dev->setTextMatrix(0, s, segments[s - 1]);
+    }
 }
 
 FlexGrid* frmAdv::gridOf(const CellEditor& e, int page) const

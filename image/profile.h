@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <vector>
@@ -137,6 +138,7 @@ struct FactoryProfile {
     std::vector<LimitRow> limitRows;
     int limitGridHeight = 0;  // twips
     int label2Left = 0;       // twips; the busy label
+    QRect tuningArea;         // twips; the pane of the tuning pages
     // The editor's check of a text typed into row (from 1), column 1 MIN or 2 MAX, over the
     // cell's old text, against the row's other cell. A text equal to the old one or empty never
     // reaches it.

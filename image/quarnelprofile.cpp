@@ -88,6 +88,7 @@ FactoryProfile quarnelFactory()
                    {1372, QStringLiteral("(VHF)")}};
     f.limitGridHeight = 1455;
     f.label2Left = 5520;
+    f.tuningArea = QRect(2160, 0, 9495, 6255);
     f.limitRule = quarnel::FreqSetRule;
     f.applyOffersNew = true;
     f.login = {QStringLiteral("LoginPassword"),

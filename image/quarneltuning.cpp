@@ -54,6 +54,8 @@ TuningPage page(int i, const Band& b)
          [] { return chinese("VoiceSwing(Narrow)", "话音频偏(窄带)"); }},
     };
     p.applyButton = b.apply;
+    p.tuningGridHeight = 1150;
+    p.deviationGridHeight = 3680;
     return p;
 }
 

@@ -102,11 +102,13 @@ std::vector<TuningTexts> RefreshTuning(const MemImage& m, const std::vector<Tuni
 
 void ApplyTuning(MemImage& m, const std::vector<TuningPage>& pages, const std::vector<TuningTexts>& texts)
 {
-    for (std::size_t p = 0; p < pages.size() && p < texts.size(); ++p) {
-        const std::vector<TuningCell> cells = tuningCells(pages[p]);
-        for (std::size_t i = 0; i < cells.size() && i < std::size_t(texts[p].size()); ++i)
-            m.at(cells[i].addr) = uint8_t(tuningValue(texts[p][qsizetype(i)]));
-    }
+    for (bool deviation : {false, true})
+        for (std::size_t p = 0; p < pages.size() && p < texts.size(); ++p) {
+            const std::vector<TuningCell> cells = tuningCells(pages[p]);
+            for (std::size_t i = 0; i < cells.size() && i < std::size_t(texts[p].size()); ++i)
+                if ((cells[i].part == TuningPart::DeviationGrid) == deviation)
+                    m.at(cells[i].addr) = uint8_t(tuningValue(texts[p][qsizetype(i)]));
+        }
 }
 
 int tuningValue(const QString& text)

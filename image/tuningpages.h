@@ -48,6 +48,10 @@ struct TuningPage {
 
     std::vector<TuningBox> boxes;
     int applyButton = 0;  // the CmdAdv index the walks end on
+
+    // Design heights of the two grids, in twips; the rows grow with a taller font.
+    int tuningGridHeight = 0;
+    int deviationGridHeight = 0;
 };
 
 // What a program's factory window holds for its gain and tuning pages.
@@ -86,7 +90,8 @@ std::vector<TuningCell> tuningCells(const TuningPage& page);
 // The texts of a page's cells, in the order of tuningCells.
 using TuningTexts = QStringList;
 std::vector<TuningTexts> RefreshTuning(const MemImage& m, const std::vector<TuningPage>& pages);
-// Writes every page's cells; a text is taken as its commit would leave it (0 to 255).
+// Writes every page's cells, first the tuning grids and boxes of all pages, then their deviation
+// grids; a text is taken as its commit would leave it (0 to 255).
 void ApplyTuning(MemImage& m, const std::vector<TuningPage>& pages, const std::vector<TuningTexts>& texts);
 
 // The byte a text stands for: its number, 0 when empty, at most 255.

@@ -29,17 +29,9 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent, int fixedCols)
     if (fixedCols_ == 0)
         verticalHeader()->hide();
 
-    for (int r = 0; r < rowCount(); ++r) {
+    for (int r = 0; r < rowCount(); ++r)
         setVerticalHeaderItem(r, new QTableWidgetItem);
-        for (int c = 0; c < columnCount(); ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            setItem(r, c, item);
-        }
-    }
-    for (int c = 0; c < columnCount(); ++c)
-        setHorizontalHeaderItem(c, new QTableWidgetItem);
+    addItems(0);
 
     cornerButton_ = findChild<QAbstractButton*>();
     if (cornerButton_)
@@ -49,6 +41,27 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent, int fixedCols)
         if (r >= 0 && c >= 0)
             emit enterCell(r + 1, c + fixedCols_);
     });
+}
+
+void FlexGrid::addItems(int fromColumn)
+{
+    for (int c = fromColumn; c < columnCount(); ++c) {
+        setHorizontalHeaderItem(c, new QTableWidgetItem);
+        for (int r = 0; r < rowCount(); ++r) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            setItem(r, c, item);
+        }
+    }
+}
+
+void FlexGrid::setCols(int cols)
+{
+    const int before = columnCount();
+    setColumnCount(cols - fixedCols_);
+    widths_.resize(std::size_t(cols), 0);
+    addItems(before);
 }
 
 QTableWidgetItem* FlexGrid::matrixItem(int row, int col) const

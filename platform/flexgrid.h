@@ -15,6 +15,9 @@ public:
 
     int rows() const { return rowCount() + 1; }
     int cols() const { return columnCount() + fixedCols_; }
+    // The count of columns, fixed ones included. New columns come empty and centred; their
+    // widths are the caller's to set.
+    void setCols(int cols);
 
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
@@ -46,6 +49,8 @@ protected:
 
 private:
     void paintCorner();
+    // Empty centred cells and header items for the columns from `fromColumn` on.
+    void addItems(int fromColumn);
     QTableWidgetItem* matrixItem(int row, int col) const;
 
     int fixedCols_;

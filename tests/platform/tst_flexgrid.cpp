@@ -45,6 +45,30 @@ private slots:
         QCOMPARE(g.colWidth(2), 1440);
         QCOMPARE(g.cellRect(3, 2).size(), g.visualItemRect(g.cellItem(3, 2)).size());
     }
+
+    // Columns come and go as the count says; the cells that stay keep their texts, new ones are
+    // empty, centred and take a text.
+    void columnCount()
+    {
+        FlexGrid g(3, 3);
+        g.setTextMatrix(1, 2, QStringLiteral("kept"));
+        g.setCols(5);
+        QCOMPARE(g.cols(), 5);
+        QCOMPARE(g.textMatrix(1, 2), QStringLiteral("kept"));
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(g.textMatrix(r, 4), QString());
+        QCOMPARE(g.cellItem(2, 4)->textAlignment(), int(Qt::AlignCenter));
+        g.setTextMatrix(0, 4, QStringLiteral("H4"));
+        g.setTextMatrix(2, 4, QStringLiteral("R2C4"));
+        g.setColWidth(4, 720);
+        QCOMPARE(g.textMatrix(0, 4), QStringLiteral("H4"));
+        QCOMPARE(g.textMatrix(2, 4), QStringLiteral("R2C4"));
+        g.setCols(2);
+        QCOMPARE(g.cols(), 2);
+        QCOMPARE(g.columnCount(), 1);
+        g.setCols(4);
+        QCOMPARE(g.textMatrix(2, 3), QString());
+    }
 };
 
 QUARNEL_TEST(TestFlexGrid)

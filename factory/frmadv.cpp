@@ -107,7 +107,8 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
         const TuningPage& p = tuning_.pages[i];
         BandLow[i] = p.low;
         BandHigh[i] = p.high;
-        Frame1[i] = frame(PicDev, p.caption, twipsRect(120, 0, 9375, 6135));
+        if (p.shown)
+            Frame1[i] = frame(PicDev, p.caption, twipsRect(120, 0, 9375, 6135));
     }
 
     // Over the edges of both panes; moving it moves the panes' edges.
@@ -134,7 +135,7 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
     buildTree();
     buildFreqSetPage();
     buildAnalogPage();
-    buildTuningPages();
+    makeTuningPages();
 
     selectNode(QStringLiteral("A"));
     TreeAdv_NodeClick();
@@ -242,6 +243,10 @@ void frmAdv::TreeAdv_NodeClick()
     }
     // The prompt is about the page being left.
     AskSaveAdv();
+    if (page >= 0 && profile().reloadTuningOnOpen) {
+        BuildTuningPages();
+        RefreshDevDatas();
+    }
     showPage(page);
 }
 

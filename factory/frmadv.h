@@ -127,6 +127,11 @@ public:
     void ShowTun2Editor(int page);
     void TxtTun_Validate();
     void TxtTun2_Validate();
+    // Takes the tuning layout afresh from the profile and lays out the pages' segments.
+    void BuildTuningPages();
+    // Gives tuning page `page` another band: its caption, its node's text and its segments of
+    // `width` MHz.
+    void setTuningBand(int page, int low, int high, int width);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -149,8 +154,8 @@ private:
     FreqSetTexts freqSetShown() const;
 
     void buildAnalogPage();
-    void buildTuningPages();
-    void buildTuningPage(int page);
+    void makeTuningPages();
+    void makeTuningPage(int page);
     // The deviation grid's segment columns, from the page's band.
     void layoutSegments(int page);
     bool tuningEvent(QObject* watched, QEvent* event);
@@ -170,12 +175,14 @@ private:
     void cellEditorEscape(CellEditor& e);
     bool gridKey(CellEditor& e, int page, const QKeyEvent* key);
     void paintCell(FlexGrid* grid, int row, int col, bool red);
-    void tuningBoxFocusIn(QLineEdit* box, Qt::FocusReason reason);
-    void tuningBoxLostFocus(QLineEdit* box);
+    void tuningBoxFocusIn(QLineEdit* box, bool keepTyped, Qt::FocusReason reason);
+    void tuningBoxLostFocus(QLineEdit* box, bool keepTyped);
     std::vector<TuningTexts> tuningShown() const;
     AnalogValues analogShown() const;
 
     TuningLayout tuning_;
+    // The texts of the pages without a frame, from the last refresh.
+    std::vector<TuningTexts> hiddenTexts_;
     CellEditor tunEditor_;
     CellEditor devEditor_;
     QString boxOldText_;  // the text of the box that has the focus, when it took it

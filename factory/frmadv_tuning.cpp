@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QTreeWidgetItem>
 
 namespace {
 
@@ -42,18 +44,18 @@ void fixedGrid(FlexGrid* g)
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
-// Rows of the design's height where the font allows, all of them in view.
-void fitRows(FlexGrid* g, int rowTwips, int heightTwips)
+// Rows of the design's height where the font allows, all `shownRows` of them in view.
+void fitRows(FlexGrid* g, int rowTwips, int shownRows, int heightTwips)
 {
     g->setMinRowHeight(rowTwips);
     const int row = g->verticalHeader()->defaultSectionSize();
     g->horizontalHeader()->setFixedHeight(row);
-    g->resize(g->width(), std::max(twipsY(heightTwips), row * g->rows() + 2 * g->frameWidth()));
+    g->resize(g->width(), std::max(twipsY(heightTwips), row * shownRows + 2 * g->frameWidth()));
 }
 
 }  // namespace
 
-void frmAdv::buildTuningPages()
+void frmAdv::makeTuningPages()
 {
     TxtTun = cellEditor(PicDev);
     TxtTun->setObjectName(QStringLiteral("TxtTun"));
@@ -75,10 +77,36 @@ void frmAdv::buildTuningPages()
         platform::commitOnFocusLoss(e->box, [this, e] { validateCell(*e); });
     }
     for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i)
-        buildTuningPage(int(i));
+        if (Frame1[i])
+            makeTuningPage(int(i));
 }
 
-void frmAdv::buildTuningPage(int page)
+void frmAdv::BuildTuningPages()
+{
+    tuning_ = st().profile->tuningLayout();
+    for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i)
+        if (QTDevGrid[i]) {
+            BandLow[i] = tuning_.pages[i].low;
+            BandHigh[i] = tuning_.pages[i].high;
+            layoutSegments(int(i));
+        }
+}
+
+void frmAdv::setTuningBand(int page, int low, int high, int width)
+{
+    TuningPage& p = tuning_.pages.at(std::size_t(page));
+    p.low = low;
+    p.high = high;
+    p.segmentWidth = width;
+    p.caption = QStringLiteral("%1-%2").arg(low).arg(high);
+    Frame1.at(std::size_t(page))->setTitle(p.caption);
+    for (const FactoryNode& n : st().profile->factory.tree)
+        if (n.band == page)
+            node(n.key)->setText(0, (n.text ? Txt(n.text) : n.fixedText) + p.caption);
+    layoutSegments(page);
+}
+
+void frmAdv::makeTuningPage(int page)
 {
     const TuningPage& p = tuning_.pages[std::size_t(page)];
     QGroupBox* frame = Frame1[std::size_t(page)];
@@ -89,7 +117,11 @@ void frmAdv::buildTuningPage(int page)
     tun->setObjectName(QStringLiteral("TunGrid(%1)").arg(page));
     tun->setGeometry(twipsRect(240, 300, TunGridWidth, p.tuningGridHeight));
     fixedGrid(tun);
-    fitRows(tun, p.tuningGridHeight / tun->rows(), p.tuningGridHeight);
+    // Out of sight and out of reach of clicks and arrow keys.
+    for (int r : p.hiddenTuningRows)
+        tun->hideRow(r - 1);
+    const int shownRows = tun->rows() - int(p.hiddenTuningRows.size());
+    fitRows(tun, p.tuningGridHeight / shownRows, shownRows, p.tuningGridHeight);
     tun->setColWidth(0, TunGridWidth / 3);
     const QStringList headers = tuningColumnHeaders();
     for (int c = 1; c <= 3; ++c) {
@@ -116,14 +148,18 @@ void frmAdv::buildTuningPage(int page)
         box->setGeometry(twipsRect(7440, top, 720, 300));
         box->setAlignment(Qt::AlignCenter);
         platform::filterLineEdit(box, platform::isDigitChar, false, TuningCellLength);
-        platform::onFocusIn(box, [this, box](Qt::FocusReason reason) { tuningBoxFocusIn(box, reason); });
-        platform::handleEditKeys(box, {[box] { return platform::sendTab(box); },
-                                       [this, box] {
-                                           box->setText(boxOldText_);
+        const bool keep = p.boxes[b].keepTyped;
+        platform::onFocusIn(box, [this, box, keep](Qt::FocusReason reason) { tuningBoxFocusIn(box, keep, reason); });
+        // A box that keeps what was typed takes Enter and Esc as nothing, so they reach neither
+        // a button nor the dialog.
+        platform::handleEditKeys(box, {[box, keep] { return keep || platform::sendTab(box); },
+                                       [this, box, keep] {
+                                           if (!keep)
+                                               box->setText(boxOldText_);
                                            return true;
                                        },
                                        {}, {}});
-        platform::commitOnFocusLoss(box, [this, box] { tuningBoxLostFocus(box); });
+        platform::commitOnFocusLoss(box, [this, box, keep] { tuningBoxLostFocus(box, keep); });
         setTabOrder(previous, box);
         previous = box;
         boxes.push_back(box);
@@ -136,7 +172,7 @@ void frmAdv::buildTuningPage(int page)
     dev->setGeometry(twipsRect(120, 1740, DevGridWidth, p.deviationGridHeight));
     fixedGrid(dev);
     dev->setWordWrap(true);
-    fitRows(dev, DevRowHeight, p.deviationGridHeight);
+    fitRows(dev, DevRowHeight, dev->rows(), p.deviationGridHeight);
     dev->setColWidth(0, (DevGridWidth - 60) / 6 - 20);
     for (int r = 1; r < dev->rows(); ++r)
         dev->setTextMatrix(r, 0, devLabels.value(r - 1));
@@ -303,15 +339,20 @@ void frmAdv::paintCell(FlexGrid* grid, int row, int col, bool red)
         item->setBackground(red ? QBrush(QColor(255, 0, 0)) : QBrush());
 }
 
-void frmAdv::tuningBoxFocusIn(QLineEdit* box, Qt::FocusReason reason)
+void frmAdv::tuningBoxFocusIn(QLineEdit* box, bool keepTyped, Qt::FocusReason reason)
 {
     boxOldText_ = box->text();
-    platform::selectAllOf(box, reason);
+    if (!keepTyped) {
+        platform::selectAllOf(box, reason);
+        return;
+    }
+    // The box itself selects all on a Tab once this hook has run.
+    QTimer::singleShot(0, box, [box] { box->deselect(); });
 }
 
-void frmAdv::tuningBoxLostFocus(QLineEdit* box)
+void frmAdv::tuningBoxLostFocus(QLineEdit* box, bool keepTyped)
 {
-    const TuningCommit c = commitTuningBox(box->text(), boxOldText_);
+    const TuningCommit c = (keepTyped ? commitKeptBox : commitTuningBox)(box->text(), boxOldText_);
     box->setText(c.text);
     if (c.changed)
         AdvChanged = -1;
@@ -346,6 +387,10 @@ std::vector<TuningTexts> frmAdv::tuningShown() const
 {
     std::vector<TuningTexts> texts;
     for (std::size_t p = 0; p < tuning_.pages.size(); ++p) {
+        if (p >= Frame1.size() || !Frame1[p]) {
+            texts.push_back(hiddenTexts_.at(p));
+            continue;
+        }
         TuningTexts t;
         for (const TuningCell& c : tuningCells(tuning_.pages[p])) {
             switch (c.part) {
@@ -361,8 +406,11 @@ std::vector<TuningTexts> frmAdv::tuningShown() const
 
 void frmAdv::RefreshDevDatas()
 {
-    const std::vector<TuningTexts> texts = RefreshTuning(st().MemData, tuning_.pages);
+    const std::vector<TuningTexts> texts = RefreshTuning(st().MemData, tuning_);
+    hiddenTexts_ = texts;
     for (std::size_t p = 0; p < tuning_.pages.size() && p < Frame1.size(); ++p) {
+        if (!Frame1[p])
+            continue;
         const std::vector<TuningCell> cells = tuningCells(tuning_.pages[p]);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const TuningCell& c = cells[i];
@@ -385,5 +433,5 @@ void frmAdv::RefreshDevDatas()
 void frmAdv::ApplyDevDatas()
 {
     AdvChanged = 0;
-    ApplyTuning(st().MemData, tuning_.pages, tuningShown());
+    ApplyTuning(st().MemData, tuning_, tuningShown());
 }

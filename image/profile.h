@@ -147,6 +147,9 @@ struct FactoryProfile {
     bool applyOffersNew = false;
     // Run after applied limits are in the image; none in the first program.
     void (*afterLimitsApplied)(frmAdv& window) = nullptr;
+    // Opening a tuning page from the tree lays it out afresh from the profile's tuning layout
+    // and reloads it from the image.
+    bool reloadTuningOnOpen = false;
     PasswordSetting login;
 };
 

@@ -77,7 +77,8 @@ std::vector<TuningCell> tuningCells(const TuningPage& page)
     std::vector<TuningCell> cells;
     for (int r = 1; r <= int(page.tuningRows.size()); ++r)
         for (int c = 1; c <= TuningCols; ++c)
-            cells.push_back({TuningPart::TuningGrid, r, c, page.tuningRows[std::size_t(r - 1)] + c - 1});
+            cells.push_back({TuningPart::TuningGrid, r, c, page.tuningRows[std::size_t(r - 1)] + c - 1,
+                             r >= page.tuningAppliedFrom});
     for (int b = 0; b < int(page.boxes.size()); ++b)
         cells.push_back({TuningPart::Box, 0, b, page.boxes[std::size_t(b)].addr});
     const int segments = int(segmentHeaders(page).size());
@@ -88,10 +89,10 @@ std::vector<TuningCell> tuningCells(const TuningPage& page)
     return cells;
 }
 
-std::vector<TuningTexts> RefreshTuning(const MemImage& m, const std::vector<TuningPage>& pages)
+std::vector<TuningTexts> RefreshTuning(const MemImage& m, const TuningLayout& layout)
 {
     std::vector<TuningTexts> texts;
-    for (const TuningPage& page : pages) {
+    for (const TuningPage& page : layout.pages) {
         TuningTexts t;
         for (const TuningCell& cell : tuningCells(page))
             t << QString::number(m.at(cell.addr));
@@ -100,15 +101,20 @@ std::vector<TuningTexts> RefreshTuning(const MemImage& m, const std::vector<Tuni
     return texts;
 }
 
-void ApplyTuning(MemImage& m, const std::vector<TuningPage>& pages, const std::vector<TuningTexts>& texts)
+void ApplyTuning(MemImage& m, const TuningLayout& layout, const std::vector<TuningTexts>& texts)
 {
-    for (bool deviation : {false, true})
-        for (std::size_t p = 0; p < pages.size() && p < texts.size(); ++p) {
-            const std::vector<TuningCell> cells = tuningCells(pages[p]);
+    const auto write = [&](bool deviation) {
+        for (std::size_t p = 0; p < layout.pages.size() && p < texts.size(); ++p) {
+            const std::vector<TuningCell> cells = tuningCells(layout.pages[p]);
             for (std::size_t i = 0; i < cells.size() && i < std::size_t(texts[p].size()); ++i)
-                if ((cells[i].part == TuningPart::DeviationGrid) == deviation)
+                if (cells[i].applied && (cells[i].part == TuningPart::DeviationGrid) == deviation)
                     m.at(cells[i].addr) = uint8_t(tuningValue(texts[p][qsizetype(i)]));
         }
+    };
+    write(false);
+    for (int a = layout.clearFirst; a <= layout.clearLast; ++a)
+        m.at(a) = 0xFF;
+    write(true);
 }
 
 int tuningValue(const QString& text)
@@ -131,6 +137,17 @@ TuningCommit commitTuningCell(const QString& text, const QString& oldText)
 TuningCommit commitTuningBox(const QString& text, const QString& oldText)
 {
     const QString t = QString::number(tuningValue(text));
+    return {t, false, t != oldText};
+}
+
+TuningCommit commitKeptBox(const QString& text, const QString& oldText)
+{
+    const double v = platform::val(text);
+    QString t = text;
+    if (v > MaxValue)
+        t = QString::number(MaxValue);
+    else if (text.isEmpty() || v < 0)
+        t = QStringLiteral("0");
     return {t, false, t != oldText};
 }
 

@@ -25,10 +25,17 @@ struct TuningBox {
     QString control;
     int addr = 0;
     std::function<QString()> label;  // in the current language
+    // A box that keeps what was typed ("007") once it is in range, selects nothing when it takes
+    // the focus, and does nothing on Enter and Esc. Otherwise the box shows its number, selects
+    // all on focus, moves on with Enter and takes back its text with Esc.
+    bool keepTyped = false;
 };
 
 struct TuningPage {
     QString caption;
+    // A page without a tree node has no frame: its texts are kept from the refresh for the
+    // apply, so its bytes pass through.
+    bool shown = true;
     // The band in whole MHz, cut into segments of `segmentWidth` MHz, at most `maxSegments`.
     int low = 0;
     int high = 0;
@@ -38,6 +45,10 @@ struct TuningPage {
     // The tuning grid: three columns (Low, Mid, High); row r's cells at tuningRows[r - 1] + 0..2.
     std::vector<int> tuningRows;
     std::function<QStringList()> tuningRowLabels;
+    // Rows above this one are shown but never written back.
+    int tuningAppliedFrom = 1;
+    // Rows filled and applied like the others that no one sees or reaches.
+    std::vector<int> hiddenTuningRows;
     // Enter walks the first `tuningWalkRows` rows; past their last cell it goes on to the
     // deviation grid's first cell, or to the page's Apply button.
     int tuningWalkRows = 0;
@@ -58,6 +69,10 @@ struct TuningPage {
 struct TuningLayout {
     int analogBase = 0;  // the analog page's first byte
     std::vector<TuningPage> pages;
+    // Bytes set to 0xFF by every apply, after the tuning grids and boxes and before the
+    // deviation grids are written; none when last < first.
+    int clearFirst = 0;
+    int clearLast = -1;
 };
 
 // The first program's analog page and its three band pages.
@@ -82,6 +97,7 @@ struct TuningCell {
     int row = 0;
     int col = 0;
     int addr = 0;
+    bool applied = true;  // written back by the apply
 };
 // Every cell and box of a page: the tuning grid, the boxes, then the deviation grid over the
 // page's segments.
@@ -89,10 +105,11 @@ std::vector<TuningCell> tuningCells(const TuningPage& page);
 
 // The texts of a page's cells, in the order of tuningCells.
 using TuningTexts = QStringList;
-std::vector<TuningTexts> RefreshTuning(const MemImage& m, const std::vector<TuningPage>& pages);
-// Writes every page's cells, first the tuning grids and boxes of all pages, then their deviation
-// grids; a text is taken as its commit would leave it (0 to 255).
-void ApplyTuning(MemImage& m, const std::vector<TuningPage>& pages, const std::vector<TuningTexts>& texts);
+std::vector<TuningTexts> RefreshTuning(const MemImage& m, const TuningLayout& layout);
+// Writes every page's cells, first the tuning grids and boxes of all pages, then the layout's
+// cleared bytes, then the deviation grids; a text is taken as its commit would leave it (0 to
+// 255).
+void ApplyTuning(MemImage& m, const TuningLayout& layout, const std::vector<TuningTexts>& texts);
 
 // The byte a text stands for: its number, 0 when empty, at most 255.
 int tuningValue(const QString& text);
@@ -111,6 +128,9 @@ struct TuningCommit {
 TuningCommit commitTuningCell(const QString& text, const QString& oldText);
 // The commit of a box beside the grids: its number (0 when empty) at most 255, in decimal.
 TuningCommit commitTuningBox(const QString& text, const QString& oldText);
+// The commit of a box that keeps what was typed: above 255 it becomes "255", empty or below 0
+// "0"; any other text stays as it is.
+TuningCommit commitKeptBox(const QString& text, const QString& oldText);
 
 // Where Enter goes after a commit in a grid of `page`, from that grid's own current cell.
 struct WalkStep {

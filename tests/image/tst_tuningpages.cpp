@@ -37,9 +37,14 @@ MemImage& mem()
     return st().MemData;
 }
 
+TuningLayout layout()
+{
+    return st().profile->tuningLayout();
+}
+
 std::vector<TuningPage> pages()
 {
-    return st().profile->tuningLayout().pages;
+    return layout().pages;
 }
 
 // The address of a cell of page p.
@@ -338,12 +343,12 @@ private slots:
             for (int a = 0x0EE0; a <= 0x0FFF; ++a)
                 mem().at(a) = uint8_t(a * 7 + seed);
             const MemImage before = mem();
-            const std::vector<TuningTexts> texts = RefreshTuning(mem(), pages());
-            ApplyTuning(mem(), pages(), texts);
+            const std::vector<TuningTexts> texts = RefreshTuning(mem(), layout());
+            ApplyTuning(mem(), layout(), texts);
             QVERIFY(mem() == before);
 
             mem().fill(0xA5);
-            ApplyTuning(mem(), pages(), texts);
+            ApplyTuning(mem(), layout(), texts);
             for (int a = 0; a < mem().size(); ++a)
                 QCOMPARE(mem().at(a), owned.contains(a) ? before.at(a) : uint8_t(0xA5));
         }
@@ -351,7 +356,7 @@ private slots:
 
     void newImageShows255()
     {
-        for (const TuningTexts& t : RefreshTuning(mem(), pages())) {
+        for (const TuningTexts& t : RefreshTuning(mem(), layout())) {
             QCOMPARE(t.count(QStringLiteral("255")), t.size());
             for (const QString& text : t)
                 QVERIFY(!tuningRed(text));
@@ -390,36 +395,44 @@ private slots:
     // the number it shows.
     void commit_data()
     {
-        QTest::addColumn<bool>("box");
+        QTest::addColumn<QString>("kind");  // cell, box or kept
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("old");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("red");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("300 is 255") << false << "300" << "12" << "255" << false << true;
-        QTest::newRow("300 over 255 is no change") << false << "300" << "255" << "255" << false << false;
-        QTest::newRow("same text") << false << "42" << "42" << "42" << false << false;
-        QTest::newRow("empty is a red 0") << false << "" << "255" << "0" << true << true;
-        QTest::newRow("emptying a 0 is a change") << false << "" << "0" << "0" << true << true;
-        QTest::newRow("0 stays red") << false << "0" << "0" << "0" << true << false;
-        QTest::newRow("007 against 7 is a change") << false << "007" << "7" << "7" << false << true;
-        QTest::newRow("000 is 0") << false << "000" << "5" << "0" << true << true;
-        QTest::newRow("non-zero over a 0") << false << "9" << "0" << "9" << false << true;
-        QTest::newRow("box: 300 is 255") << true << "300" << "20" << "255" << false << true;
-        QTest::newRow("box: empty is 0") << true << "" << "20" << "0" << false << true;
-        QTest::newRow("box: empty over 0") << true << "" << "0" << "0" << false << false;
-        QTest::newRow("box: 007 over 7") << true << "007" << "7" << "7" << false << false;
-        QTest::newRow("box: same") << true << "128" << "128" << "128" << false << false;
+        QTest::newRow("300 is 255") << "cell" << "300" << "12" << "255" << false << true;
+        QTest::newRow("300 over 255 is no change") << "cell" << "300" << "255" << "255" << false << false;
+        QTest::newRow("same text") << "cell" << "42" << "42" << "42" << false << false;
+        QTest::newRow("empty is a red 0") << "cell" << "" << "255" << "0" << true << true;
+        QTest::newRow("emptying a 0 is a change") << "cell" << "" << "0" << "0" << true << true;
+        QTest::newRow("0 stays red") << "cell" << "0" << "0" << "0" << true << false;
+        QTest::newRow("007 against 7 is a change") << "cell" << "007" << "7" << "7" << false << true;
+        QTest::newRow("000 is 0") << "cell" << "000" << "5" << "0" << true << true;
+        QTest::newRow("non-zero over a 0") << "cell" << "9" << "0" << "9" << false << true;
+        QTest::newRow("box: 300 is 255") << "box" << "300" << "20" << "255" << false << true;
+        QTest::newRow("box: empty is 0") << "box" << "" << "20" << "0" << false << true;
+        QTest::newRow("box: empty over 0") << "box" << "" << "0" << "0" << false << false;
+        QTest::newRow("box: 007 over 7") << "box" << "007" << "7" << "7" << false << false;
+        QTest::newRow("box: same") << "box" << "128" << "128" << "128" << false << false;
+        QTest::newRow("kept: 300 is 255") << "kept" << "300" << "20" << "255" << false << true;
+        QTest::newRow("kept: 256 over 255") << "kept" << "256" << "255" << "255" << false << false;
+        QTest::newRow("kept: 007 stays") << "kept" << "007" << "7" << "007" << false << true;
+        QTest::newRow("kept: empty is 0") << "kept" << "" << "20" << "0" << false << true;
+        QTest::newRow("kept: empty over 0") << "kept" << "" << "0" << "0" << false << false;
+        QTest::newRow("kept: 0 is no red") << "kept" << "0" << "128" << "0" << false << true;
     }
     void commit()
     {
-        QFETCH(bool, box);
+        QFETCH(QString, kind);
         QFETCH(QString, text);
         QFETCH(QString, old);
         QFETCH(QString, shown);
         QFETCH(bool, red);
         QFETCH(bool, changed);
-        const TuningCommit c = box ? commitTuningBox(text, old) : commitTuningCell(text, old);
+        const TuningCommit c = kind == "box"    ? commitTuningBox(text, old)
+                             : kind == "kept" ? commitKeptBox(text, old)
+                                              : commitTuningCell(text, old);
         QCOMPARE(c.text, shown);
         QCOMPARE(c.red, red);
         QCOMPARE(c.changed, changed);

@@ -322,6 +322,11 @@ bool frmAdv::transferRunning() const
 
 void frmAdv::CmdAdv_Click(int index)
 {
+    // An access key presses a button without giving it the focus: the box or cell being typed
+    // in is left here, so its commit runs before the button acts, as after a click.
+    if (QPushButton* b = CmdAdv(index); b && b->isVisible() && !b->hasFocus())
+        b->setFocus(Qt::ShortcutFocusReason);
+    CommitAdvEdit();
     const Action action = actionOf(index);
     switch (action) {
     case Action::Read:

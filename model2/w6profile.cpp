@@ -1,6 +1,8 @@
 #include "model2/w6profile.h"
 
+#include "model2/w6factory.h"
 #include "model2/w6image.h"
+#include "model2/w6tuning.h"
 
 namespace {
 
@@ -69,8 +71,10 @@ const Profile& w6Profile()
         w.readFreqLimits = w6::ReadFreqLimits;
         w.normalizeFreq = w6::NormalizeFreq;
         w.initMemData = w6::InitMemData;
+        w.tuningLayout = w6::tuningLayout;
         w.link = w6Link();
         w.features.fmPresetStep = 500;
+        w.factory = w6::factoryProfile();
         return w;
     }();
     return p;

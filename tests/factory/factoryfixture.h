@@ -43,13 +43,13 @@ private:
     QStringList& calls_;
 };
 
-// A new image of the first program with its snapshot, and a main window double behind the
-// factory window for as long as it lives.
+// A new image of a program (the first by default) with its snapshot, and a main window double
+// behind the factory window for as long as it lives.
 struct FactoryState {
     HostDouble host;
-    FactoryState()
+    explicit FactoryState(const Profile& profile = quarnelProfile())
     {
-        resetState(quarnelProfile());
+        resetState(profile);
         st().profile->initMemData();
         BackupMemData();
         setMainHost(&host);

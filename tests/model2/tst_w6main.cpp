@@ -474,14 +474,14 @@ private slots:
         QCOMPARE(third.mnuHelp->title(), QStringLiteral("&Help"));
     }
 
-    // The features and hidden Advanced entries open none of the first program's windows: this
-    // program's own come later.
+    // The features entry opens none of the first program's windows: this program's own come
+    // later.
     void toolEntriesOpenNothing()
     {
         W6Ports ports;
         ScriptedPrompts prompts;
         Started<W6MainWindow> w;
-        for (QAction* a : {w.mnuProgram_OPSign, w.mnuProgram_Advanced}) {
+        for (QAction* a : {w.mnuProgram_OPSign}) {
             QString opened;
             QTimer::singleShot(200, [&] {
                 if (QWidget* m = QApplication::activeModalWidget()) {

@@ -1,0 +1,301 @@
+// The second program's factory pages as logic: the band-limit check, the tuning page's segments
+// by the tuning range, its byte map, and what a refresh and an apply do to the tuning area.
+
+#include "image/analogpage.h"
+#include "image/freqsetpage.h"
+#include "image/state.h"
+#include "image/tuningpages.h"
+#include "model2/w6image.h"
+#include "model2/w6profile.h"
+#include "model2/w6tuning.h"
+#include "tests/support/imagebytes.h"
+#include "tests/support/testmain.h"
+
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+void setTuningRange(int low, int high)
+{
+    st().FreqLow[w6::TuningRange] = int16_t(low);
+    st().FreqHigh[w6::TuningRange] = int16_t(high);
+}
+
+TuningPage tuningPage()
+{
+    return w6::tuningLayout().pages.at(w6::TuningPageIndex);
+}
+
+// The text of one cell or box in a page's texts, by its place.
+QString& textOf(std::vector<TuningTexts>& texts, int page, TuningPart part, int row, int col)
+{
+    const std::vector<TuningCell> cells = tuningCells(w6::tuningLayout().pages.at(std::size_t(page)));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].part == part && cells[i].row == row && cells[i].col == col)
+            return texts.at(std::size_t(page))[qsizetype(i)];
+    static QString none;
+    none.clear();
+    QTest::qFail("no such cell", __FILE__, __LINE__);
+    return none;
+}
+
+// Every byte of the tuning area different, none 0xFF, so a clear and a move both show.
+void patternTuningArea()
+{
+    for (int a = 0x0F00; a <= 0x0FFF; ++a)
+        st().MemData.at(a) = uint8_t((a * 7 + 3) % 254);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TuningPart)
+
+class TestW6Limits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetState(w6Profile()); }
+
+    // Column 1 is MIN, column 2 MAX; `other` is the row's other cell. No case shows a message.
+    void validate_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("otherText");  // empty: the other cell stays
+        QTest::newRow("MIN 45 is 50") << 1 << "45" << "400" << "470" << "50" << true << "";
+        QTest::newRow("MIN 600 is 529, MAX 470 is 530") << 1 << "600" << "400" << "470" << "529" << true << "530";
+        QTest::newRow("MIN 600, MAX 529 is 530") << 1 << "600" << "400" << "529" << "529" << true << "530";
+        QTest::newRow("MIN 600, MAX 530 stays") << 1 << "600" << "400" << "530" << "529" << true << "";
+        QTest::newRow("MIN 530 is 529") << 1 << "530" << "400" << "470" << "529" << true << "530";
+        QTest::newRow("MIN at MAX pushes MAX up") << 1 << "470" << "400" << "470" << "470" << true << "471";
+        QTest::newRow("MIN 050 stays as typed") << 1 << "050" << "400" << "470" << "050" << true << "";
+        QTest::newRow("MIN 000 is 50") << 1 << "000" << "400" << "470" << "50" << true << "";
+        QTest::newRow("MAX 600 is 530") << 2 << "600" << "470" << "400" << "530" << true << "";
+        QTest::newRow("MAX equal to MIN is refused") << 2 << "400" << "470" << "400" << "470" << false << "";
+        QTest::newRow("MAX below MIN is refused") << 2 << "136" << "470" << "400" << "470" << false << "";
+        QTest::newRow("MAX 600 over MIN 530 is refused") << 2 << "600" << "470" << "530" << "470" << false << "";
+        QTest::newRow("MAX 174 over MIN 136") << 2 << "174" << "470" << "136" << "174" << true << "";
+        QTest::newRow("emptied cell") << 1 << "" << "400" << "470" << "400" << false << "";
+        QTest::newRow("same text") << 2 << "470" << "470" << "400" << "470" << false << "";
+    }
+    void validate()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, old);
+        QFETCH(QString, other);
+        QFETCH(QString, text);
+        QFETCH(bool, changed);
+        QFETCH(QString, otherText);
+        for (int row = 1; row <= 3; ++row) {
+            const LimitEdit e = validateFreqSet(row, col, typed, old, other);
+            QCOMPARE(e.text, text);
+            QCOMPARE(e.changed, changed);
+            QCOMPARE(e.otherText, otherText);
+        }
+    }
+
+    // A text kept as typed applies as its number; the three pairs go to the limit row.
+    void applyTypedTexts()
+    {
+        const FreqSetTexts shown{{"050", "136", "400"}, {"530", "174", "470"}};
+        QVERIFY(applyFreqSet(shown, freqSetTexts()));
+        QCOMPARE(st().FreqLow[0], int16_t(50));
+        QCOMPARE(st().FreqHigh[2], int16_t(470));
+        QCOMPARE(bytesAt(0x0D00, 16), hex("05 00 53 00 13 60 17 40 40 00 47 00 40 00 FF FF"));
+    }
+
+    void enterWalk()
+    {
+        QCOMPARE(nextFreqSetCell(1, 2, 3), std::make_pair(2, 1));
+        QCOMPARE(nextFreqSetCell(3, 2, 3), std::make_pair(1, 1));
+    }
+};
+
+class TestW6Tuning : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetState(w6Profile());
+        st().profile->initMemData();
+    }
+
+    void segments_data()
+    {
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<QStringList>("headers");
+        QTest::newRow("400-470") << 400 << 470
+                                 << QStringList{"400-409", "410-419", "420-429", "430-439", "440-449", "450-459", "460-469"};
+        QTest::newRow("136-174, 5 MHz") << 136 << 174
+                                        << QStringList{"136-139", "140-144", "145-149", "150-154", "155-159",
+                                                       "160-164", "165-169", "170-173"};
+        QTest::newRow("400-490, the eighth takes the rest")
+            << 400 << 490
+            << QStringList{"400-409", "410-419", "420-429", "430-439", "440-449", "450-459", "460-469", "470-489"};
+        QTest::newRow("350-360, one") << 350 << 360 << QStringList{"350-359"};
+        QTest::newRow("250-300, top 299 is 5 MHz")
+            << 250 << 300
+            << QStringList{"250-254", "255-259", "260-264", "265-269", "270-274", "275-279", "280-284", "285-299"};
+        QTest::newRow("50-530") << 50 << 530
+                                << QStringList{"50-59", "60-69", "70-79", "80-89", "90-99", "100-109", "110-119", "120-529"};
+        QTest::newRow("145-174 from its five") << 145 << 174
+                                               << QStringList{"145-149", "150-154", "155-159", "160-164", "165-169", "170-173"};
+        QTest::newRow("405-470 from its ten") << 405 << 470
+                                              << QStringList{"405-409", "410-419", "420-429", "430-439", "440-449", "450-459", "460-469"};
+    }
+    void segments()
+    {
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(QStringList, headers);
+        setTuningRange(low, high);
+        const TuningPage p = tuningPage();
+        QCOMPARE(segmentHeaders(p), headers);
+        QCOMPARE(p.caption, QStringLiteral("%1-%2").arg(low).arg(high));
+    }
+
+    // The cells and boxes of every page, by where a refresh reads them and an apply writes them.
+    void addresses_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<TuningPart>("part");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("addr");
+        QTest::newRow("QT narrow box") << 1 << TuningPart::Box << 0 << 0 << 0x0FC9;
+        QTest::newRow("DQT narrow box") << 1 << TuningPart::Box << 0 << 1 << 0x0FCA;
+        QTest::newRow("low power, Low") << 1 << TuningPart::TuningGrid << 1 << 1 << 0x0FD9;
+        QTest::newRow("high power, High") << 1 << TuningPart::TuningGrid << 2 << 3 << 0x0FDE;
+        QTest::newRow("sensitivity, High") << 1 << TuningPart::TuningGrid << 3 << 3 << 0x0FE1;
+        QTest::newRow("deviation, first") << 1 << TuningPart::DeviationGrid << 1 << 1 << 0x0F61;
+        QTest::newRow("QT tail code, segment 3") << 1 << TuningPart::DeviationGrid << 11 << 3 << 0x0F61 + 26 + 10;
+        QTest::newRow("DQT deviation, segment 7") << 1 << TuningPart::DeviationGrid << 13 << 7 << 0x0FBB;
+        QTest::newRow("first table, last") << 0 << TuningPart::DeviationGrid << 13 << 1 << 0x0F2C;
+        QTest::newRow("first tuning table") << 0 << TuningPart::TuningGrid << 3 << 3 << 0x0FD8;
+        QTest::newRow("third table, row 3") << 2 << TuningPart::TuningGrid << 3 << 1 << 0x0FE8;
+        QTest::newRow("fourth table, row 3") << 3 << TuningPart::TuningGrid << 3 << 3 << 0x0FF3;
+    }
+    void addresses()
+    {
+        QFETCH(int, page);
+        QFETCH(TuningPart, part);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, addr);
+        patternTuningArea();
+        std::vector<TuningTexts> texts = RefreshTuning(st().MemData, w6::tuningLayout());
+        QString& text = textOf(texts, page, part, row, col);
+        QCOMPARE(text, QString::number(st().MemData.at(addr)));
+        const int edited = 255 - text.toInt();
+        text = QString::number(edited);
+        ApplyTuning(st().MemData, w6::tuningLayout(), texts);
+        QCOMPARE(int(st().MemData.at(addr)), edited);
+    }
+
+    // Refresh then apply with no edit: 0x0F2D-0x0F60 and the bytes past the last segment up to
+    // 0x0F8F become 0xFF; every other byte of the image keeps its value, the rows of the hidden
+    // tables that are never written and the unused bytes included.
+    void refreshThenApply_data()
+    {
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("pastLast");  // first byte after the page's last segment
+        QTest::newRow("400-470, 7 segments") << 400 << 470 << 0x0F61 + 7 * 13;
+        QTest::newRow("136-174, 8 segments") << 136 << 174 << 0x0F61 + 8 * 13;
+        QTest::newRow("350-360, 1 segment") << 350 << 360 << 0x0F61 + 13;
+    }
+    void refreshThenApply()
+    {
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(int, pastLast);
+        setTuningRange(low, high);
+        patternTuningArea();
+        const MemImage before = st().MemData;
+        const TuningLayout layout = w6::tuningLayout();
+        ApplyTuning(st().MemData, layout, RefreshTuning(st().MemData, layout));
+        for (int a = 0; a < st().MemData.size(); ++a) {
+            const bool cleared = (a >= 0x0F2D && a <= 0x0F60) || (a >= pastLast && a <= 0x0F8F);
+            QCOMPARE(int(st().MemData.at(a)), cleared ? 0xFF : int(before.at(a)));
+        }
+    }
+
+    // Rows 1 and 2 of the third and fourth tables are shown but never written: an edit there
+    // stays out of the image.
+    void hiddenRowsNeverWritten()
+    {
+        patternTuningArea();
+        const MemImage before = st().MemData;
+        std::vector<TuningTexts> texts = RefreshTuning(st().MemData, w6::tuningLayout());
+        textOf(texts, 2, TuningPart::TuningGrid, 1, 1) = QStringLiteral("9");
+        textOf(texts, 3, TuningPart::TuningGrid, 2, 3) = QStringLiteral("9");
+        ApplyTuning(st().MemData, w6::tuningLayout(), texts);
+        QCOMPARE(st().MemData.at(0x0FE2), before.at(0x0FE2));
+        QCOMPARE(st().MemData.at(0x0FF0), before.at(0x0FF0));
+    }
+
+    // A new image: the tuning page's values and the analog page's, none of them a red 0.
+    void newImage()
+    {
+        const std::vector<TuningTexts> texts = RefreshTuning(st().MemData, w6::tuningLayout());
+        const TuningTexts& page = texts.at(w6::TuningPageIndex);
+        QCOMPARE(page.mid(0, 9), QStringList({"80", "75", "85", "210", "210", "210", "52", "82", "118"}));
+        QCOMPARE(page.mid(9, 2), QStringList({"128", "128"}));
+        for (const QString& t : page)
+            QVERIFY(!tuningRed(t));
+        const AnalogValues a = RefreshAnalog(st().MemData, 0x0F00);
+        QCOMPARE(QStringList(a.fine.begin(), a.fine.end()),
+                 QStringList({"0", "0", "0", "11000", "0", "210", "3000"}));
+        QCOMPARE(a.output[1], 4);
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("tuningRows");
+        QTest::addColumn<QStringList>("lastDeviationRows");
+        QTest::newRow("English") << 0 << QStringList{"LowPower", "HighPower", "Sensitivity"}
+                                 << QStringList{"229.1-254.1", "QT tail-Code", "DQT tail-Code", "DQT Deviation"};
+        QTest::newRow("Chinese") << 1 << QStringList{"低功率", "高功率", "灵敏度"}
+                                 << QStringList{"229.1-254.1", "QT 尾音码", "DQT 尾音码", "DQT 频偏"};
+    }
+    void labels()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, tuningRows);
+        QFETCH(QStringList, lastDeviationRows);
+        st().Language = uint8_t(language);
+        const TuningPage p = tuningPage();
+        QCOMPARE(p.tuningRowLabels(), tuningRows);
+        const QStringList dev = p.deviationRowLabels();
+        QCOMPARE(dev.size(), 13);
+        QCOMPARE(dev.first(), QStringLiteral("67.0-77.0"));
+        QCOMPARE(dev.mid(9), lastDeviationRows);
+        QCOMPARE(p.boxes.at(0).label(), QStringLiteral("QT窄带频偏："));
+        QCOMPARE(p.boxes.at(1).label(), QStringLiteral("DQT窄带频偏："));
+        QCOMPARE(p.hiddenTuningRows, std::vector<int>{3});
+    }
+
+    // Enter walks low and high power, then the deviation grid, then goes to Apply.
+    void walk()
+    {
+        const TuningPage p = tuningPage();
+        QCOMPARE(nextTuningCell(p, 1, 3).row, 2);
+        QCOMPARE(nextTuningCell(p, 2, 3).kind, WalkStep::DeviationStart);
+        QCOMPARE(nextDeviationCell(p, 12, 7).row, 13);
+        QCOMPARE(nextDeviationCell(p, 13, 7).kind, WalkStep::Apply);
+        QCOMPARE(p.applyButton, 3);
+    }
+};
+
+QUARNEL_TEST(TestW6Limits)
+QUARNEL_TEST(TestW6Tuning)
+#include "tst_w6tuning.moc"

@@ -1,14 +1,10 @@
 #pragma once
 // The password window in front of the factory window: the right password hides it and opens
-// the factory window over it; it goes away when that window closes. Tries are unlimited.
+// the factory window over it; it goes away when that window closes.
 
-#include <QDialog>
+#include "factory/passwordwindow.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class frmLogin : public QDialog {
+class frmLogin : public PasswordWindow {
     Q_OBJECT
 public:
     explicit frmLogin(QWidget* owner);
@@ -18,7 +14,7 @@ public:
     QPushButton* CmdOk;
     QPushButton* CmdCancel;
 
-    // Set by the right password; nothing reads it.
+    // Set by the right password, cleared by Cancel; nothing reads it.
     bool LoginSucceeded = false;
 
     void CmdOk_Click();
@@ -26,6 +22,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void rightPassword() override;
 
 private:
     bool centred_ = false;

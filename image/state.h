@@ -28,6 +28,8 @@ struct State {
     uint8_t Language = 0;
     uint8_t ComPortNo = 1;
     bool DebugMode = false;
+    // 0 whenever a password window opens, -1 after its right password; nothing reads it.
+    int16_t LoginFlag = 0;
     uint8_t TransferDir = 0;
     QString DataFileName = QStringLiteral("Untitled");
     bool SingleClickEdit = true;

@@ -1,0 +1,90 @@
+#include "factory/passwordwindow.h"
+
+#include "factory/password.h"
+#include "image/state.h"
+#include "platform/editkit.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+#include "platform/windowicon.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+
+namespace {
+
+// The password box shows a "*" for each character, whatever the desktop's style would use.
+class StarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+QRect place(const QRect& twips)
+{
+    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+}  // namespace
+
+PasswordWindow::PasswordWindow(QWidget* owner, const Places& places, PasswordSetting setting)
+    : QDialog(owner), setting_(std::move(setting))
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::setProgramIcon(this, QString());
+    setFixedSize(twipsX(places.size.width()), twipsY(places.size.height()));
+    setWindowTitle(Txt(1391));
+
+    label_ = new QLabel(Txt(1392), this);
+    label_->setGeometry(place(places.label));
+    box_ = new QLineEdit(this);
+    box_->setEchoMode(QLineEdit::Password);
+    box_->setMaxLength(6);
+    auto* stars = new StarStyle;
+    stars->setParent(box_);
+    box_->setStyle(stars);
+    box_->setGeometry(place(places.box));
+    ok_ = new QPushButton(Txt(1058), this);
+    ok_->setGeometry(place(places.ok));
+    cancel_ = new QPushButton(Txt(1059), this);
+    cancel_->setGeometry(place(places.cancel));
+    // The boxes keep at least the height their text needs.
+    for (QWidget* w : std::initializer_list<QWidget*>{box_, ok_, cancel_}) {
+        QRect r = w->geometry();
+        const int h = std::max(r.height(), w->sizeHint().height());
+        r.moveTop(r.top() - (h - r.height()) / 2);
+        r.setHeight(h);
+        w->setGeometry(r);
+    }
+
+    // Enter in the box only moves on to OK; Enter on OK checks.
+    platform::handleEditKeys(box_, {[this] {
+                                        ok_->setFocus(Qt::TabFocusReason);
+                                        return true;
+                                    },
+                                    {}, {}, {}});
+    platform::enterPressesButton(ok_);
+    platform::enterPressesButton(cancel_);
+    box_->setFocus();
+    // Each opening starts without a success.
+    st().LoginFlag = 0;
+}
+
+void PasswordWindow::checkPassword()
+{
+    if (!factory::passwordMatches(box_->text(), setting_.key, setting_.defaultHash)) {
+        platform::msgBox(Txt(1390), platform::Buttons::Ok, platform::Icon::None, Txt(1391));
+        box_->setFocus(Qt::OtherFocusReason);
+        box_->home(false);
+        box_->end(true);
+        return;
+    }
+    st().LoginFlag = -1;
+    rightPassword();
+}

@@ -171,6 +171,11 @@ void FrmOpSign::buildPages()
         page->setMinimumSize(largest);
 }
 
+QWidget* FrmOpSign::enterTarget(const QString& name) const
+{
+    return name == SaveButtonName ? CmdOps[SaveButton] : control(name);
+}
+
 QComboBox* FrmOpSign::list(const QString& name) const
 {
     return qobject_cast<QComboBox*>(control(name));
@@ -207,7 +212,8 @@ void FrmOpSign::buildTree()
     TreeOPS = new QTreeWidget(this);
     TreeOPS->setObjectName(QStringLiteral("TreeOPS"));
     TreeOPS->setHeaderHidden(true);
-    TreeOPS->setFixedWidth(twipsX(2400));
+    // The tree takes the width before the page area, less the gap between them.
+    TreeOPS->setFixedWidth(twipsX(st().profile->features.pageAreaLeft - 240));
     QTreeWidgetItem* b = addNode(nullptr, QStringLiteral("B"), Txt(1394));
     addNode(b, QStringLiteral("B0"), Txt(1395));
     addNode(b, QStringLiteral("B1"), Txt(1396));
@@ -485,36 +491,43 @@ QWidget* FrmOpSign::buildFunctionPage()
 {
     for (const FieldRow& row : rows_)
         addRowControl(row);
-    const auto addLists = [this](QGridLayout* grid, const QStringList& names) {
-        for (const QString& name : names) {
-            const int r = grid->rowCount();
-            grid->addWidget(labels_.value(name), r, 0);
-            grid->addWidget(control(name), r, 1);
+    // A row of label and control; the design's pitch and widths where the layout gives them.
+    const auto addRow = [this](QGridLayout* grid, QLabel* label, QWidget* w, int width) {
+        const int r = grid->rowCount();
+        grid->addWidget(label, r, 0);
+        grid->addWidget(w, r, 1);
+        if (width > 0)
+            w->setMinimumWidth(twipsX(width));
+        if (layout_.rowPitch > 0) {
+            grid->setVerticalSpacing(0);
+            grid->setRowMinimumHeight(r, twipsY(layout_.rowPitch));
         }
+    };
+    const auto addLists = [this, &addRow](QGridLayout* grid, const QStringList& names, int width) {
+        for (const QString& name : names)
+            addRow(grid, labels_.value(name), control(name), width);
     };
     auto* page = new QWidget;
     auto* left = new QGridLayout;
     left->setVerticalSpacing(2);
-    addLists(left, layout_.leftColumn);
+    addLists(left, layout_.leftColumn, layout_.listWidth);
     left->setRowStretch(left->rowCount(), 1);
 
     auto* vox = new QGroupBox(Txt(1350), page);
     vox->setObjectName(QStringLiteral("Frame3"));
     auto* voxGrid = new QGridLayout(vox);
-    addLists(voxGrid, layout_.voxFrame);
+    addLists(voxGrid, layout_.voxFrame, layout_.frameListWidth);
 
     auto* power = new QGroupBox(Txt(1430), page);
     power->setObjectName(QStringLiteral("Frame4"));
     auto* powerGrid = new QGridLayout(power);
-    addLists(powerGrid, layout_.powerFrame);
+    addLists(powerGrid, layout_.powerFrame, layout_.frameListWidth);
     txtPoweronmsg = codeBox(power, "txtPoweronmsg");
     platform::filterLineEdit(txtPoweronmsg, powerOnMessageAccepts, false, PowerOnMessageLength);
     platform::onFocusIn(txtPoweronmsg, [this](Qt::FocusReason r) { platform::selectAllOf(txtPoweronmsg, r); });
-    const int r = powerGrid->rowCount();
     auto* msgLabel = new QLabel(Txt(1428), power);
     msgLabel->setBuddy(txtPoweronmsg);
-    powerGrid->addWidget(msgLabel, r, 0);
-    powerGrid->addWidget(txtPoweronmsg, r, 1);
+    addRow(powerGrid, msgLabel, txtPoweronmsg, layout_.frameListWidth);
     controls_.insert(PowerOnMessageBox, txtPoweronmsg);
 
     auto* right = new QVBoxLayout;
@@ -573,11 +586,13 @@ QWidget* FrmOpSign::buildPttIdPage()
 
 void FrmOpSign::setUpRowKeys()
 {
+    // The Enter is consumed once the focus has moved, or the dialog would press the button
+    // that now has it.
     for (const FieldRow& row : rows_) {
         QWidget* w = control(row.control);
         const QString target = layout_.enterTo.value(row.control);
         platform::handleEditKeys(w, {[this, w, target] {
-                                         if (QWidget* t = control(target))
+                                         if (QWidget* t = enterTarget(target))
                                              t->setFocus(Qt::TabFocusReason);
                                          else
                                              platform::sendTab(w);
@@ -586,7 +601,7 @@ void FrmOpSign::setUpRowKeys()
                                      {}, {}, {}});
     }
     platform::handleEditKeys(txtPoweronmsg, {[this] {
-                                                 if (QWidget* t = control(layout_.enterTo.value(PowerOnMessageBox)))
+                                                 if (QWidget* t = enterTarget(layout_.enterTo.value(PowerOnMessageBox)))
                                                      t->setFocus(Qt::TabFocusReason);
                                                  return true;
                                              },

@@ -102,6 +102,8 @@ private:
     void commitOpenEditors();
     void addRowControl(const FieldRow& row);
     void setUpRowKeys();
+    // Where Enter sends the focus: a control by name, or the Save button; nullptr for none.
+    QWidget* enterTarget(const QString& name) const;
     void setTabOrders();
     // The check of the box with the focus: a button reached by its access key takes no focus,
     // so the box being edited has not been left.

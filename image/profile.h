@@ -1,6 +1,7 @@
 #pragma once
 // What differs between the two programs in values rather than in kind.
 
+#include "image/functionlayout.h"
 #include "image/tuningpages.h"
 
 #include <QByteArray>
@@ -83,6 +84,9 @@ struct FeaturesProfile {
     // The Function Setting page's Local Roger-Tone, Alarm delay, Vibration and Upend, at
     // 0x0D26 and 0x0D27. Without them the page neither shows nor touches those two bytes.
     bool functionExtras = false;
+    FunctionLayout functionLayout;
+    // Twips from the window's left edge to the page area; the tree takes the width before it.
+    int pageAreaLeft = 2640;
     // The FM presets' raster in units of 10 Hz (250: 2.5 kHz).
     int fmPresetStep = 250;
     // The program's own text for a control of the signalling pages, or a null text to take

@@ -61,6 +61,23 @@ LinkProfile quarnelLink()
     return l;
 }
 
+FunctionLayout quarnelFunctionLayout()
+{
+    FunctionLayout l;
+    l.leftColumn = QStringList{"cboSqLevel", "cboTot", "cboScanModes", "CboChord", "cboBattSave",
+                               "cboBeepTone", "cboRogerTone", "cboLocalRoger", "cboLamp", "cboChDis", "cboCh1"};
+    l.voxFrame = QStringList{"cboVoxLevel", "cboVoxDelay"};
+    l.powerFrame = QStringList{"cboMsgMode"};
+    l.checks = QStringList{"chkOp", "chkRecStop", "ChkRelay", "ChkManual", "chkSet(0)", "chkSet(1)"};
+    l.pttPage = QStringList{"ChkPTTID", "CboPttID"};
+    l.tabOrder = QStringList{"cboSqLevel", "cboTot", "cboScanModes", "CboChord", "cboBattSave", "cboBeepTone",
+                             "cboRogerTone", "cboLocalRoger", "cboLamp", "cboChDis", "cboVoxLevel",
+                             "cboVoxDelay", "cboMsgMode", PowerOnMessageBox, "chkOp", "chkRecStop", "ChkRelay",
+                             "ChkManual", "chkSet(0)", "chkSet(1)", "cboCh1"};
+    l.enterTo = {{"CboChord", "cboBattSave"}, {"cboCh1", "cboVoxLevel"}, {PowerOnMessageBox, "chkOp"}};
+    return l;
+}
+
 FactoryProfile quarnelFactory()
 {
     FactoryProfile f;
@@ -125,6 +142,8 @@ const Profile& quarnelProfile()
         q.tuningLayout = quarnelTuningLayout;
         q.link = quarnelLink();
         q.features.functionExtras = true;
+        q.features.functionLayout = quarnelFunctionLayout();
+        q.features.pageAreaLeft = 2640;
         q.features.fmPresetStep = 250;
         q.factory = quarnelFactory();
         return q;

@@ -48,8 +48,3 @@ void W6MainWindow::staDateTime_MouseDown(Qt::MouseButton button, Qt::KeyboardMod
     if (button == Qt::LeftButton && held == Qt::ControlModifier)
         mnuProgram_Advanced_Click();
 }
-
-void W6MainWindow::mnuProgram_OPSign_Click()
-{
-    CommitPendingEdit();
-}

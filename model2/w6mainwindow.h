@@ -21,9 +21,6 @@ public:
 
     // The port menu has no command of its own.
     void mnuSet_COM_Click() override {}
-    // This program's own optional-features window comes later; until then the entry only
-    // commits the pending edit.
-    void mnuProgram_OPSign_Click() override;
 
 protected:
     void startUpPorts() override;

@@ -1,5 +1,6 @@
 #include "model2/w6profile.h"
 
+#include "image/state.h"
 #include "model2/w6factory.h"
 #include "model2/w6image.h"
 #include "model2/w6tuning.h"
@@ -30,6 +31,45 @@ LinkProfile w6Link()
     t.writeConfirm = 1601;  // "Write data to radio." with its full stop
     t.warningTitle = 0;     // the checks' fixed title "Warning"
     return l;
+}
+
+// No Local Roger-Tone, Alarm delay, Vibration or Upend; Enter walks the page to Save.
+FunctionLayout w6FunctionLayout()
+{
+    FunctionLayout l;
+    l.leftColumn = QStringList{"cboSqLevel", "cboTot", "cboScanModes", "CboChord", "cboBattSave",
+                               "cboBeepTone", "cboRogerTone", "cboLamp", "cboChDis"};
+    l.voxFrame = QStringList{"cboVoxLevel", "cboVoxDelay"};
+    l.powerFrame = QStringList{"cboMsgMode"};
+    l.checks = QStringList{"chkOp", "chkRecStop", "ChkRelay", "ChkManual"};
+    l.pttPage = QStringList{"ChkPTTID", "CboPttID"};
+    l.tabOrder = QStringList{"cboSqLevel", "cboTot", "cboScanModes", "CboChord", "cboBattSave", "cboBeepTone",
+                             "cboRogerTone", "cboLamp", "cboChDis", "cboVoxLevel", "cboVoxDelay", "cboMsgMode",
+                             PowerOnMessageBox, "chkOp", "chkRecStop", "ChkRelay", "ChkTOTPenalty", "ChkManual"};
+    // The message mode and Relay Transfer move on as Tab does: past the message box when it
+    // cannot be edited, and past the hidden TOT-penalty box.
+    const QStringList chain{"cboSqLevel", "cboTot", "cboScanModes", "CboChord", "cboBattSave", "cboBeepTone",
+                            "cboRogerTone", "cboLamp", "cboChDis", "cboVoxLevel", "cboVoxDelay", "cboMsgMode"};
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        l.enterTo.insert(chain[i], chain[i + 1]);
+    l.enterTo.insert(PowerOnMessageBox, QStringLiteral("chkOp"));
+    l.enterTo.insert(QStringLiteral("chkOp"), QStringLiteral("chkRecStop"));
+    l.enterTo.insert(QStringLiteral("chkRecStop"), QStringLiteral("ChkRelay"));
+    l.enterTo.insert(QStringLiteral("ChkManual"), SaveButtonName);
+    l.listWidth = 1215;
+    l.frameListWidth = 1335;
+    l.rowPitch = 480;
+    return l;
+}
+
+// The two inhibit-code labels are one text each here, where the first program joins two.
+QString w6PageText(const QString& control)
+{
+    if (control == QLatin1String("lblDTMFd(3)") || control == QLatin1String("Lbl5Tone2(2)"))
+        return Txt(1610);
+    if (control == QLatin1String("lblDTMFd(4)") || control == QLatin1String("Lbl5Tone2(1)"))
+        return Txt(1611);
+    return QString();
 }
 
 }  // namespace
@@ -74,6 +114,10 @@ const Profile& w6Profile()
         w.tuningLayout = w6::tuningLayout;
         w.link = w6Link();
         w.features.fmPresetStep = 500;
+        w.features.functionExtras = false;
+        w.features.functionLayout = w6FunctionLayout();
+        w.features.pageAreaLeft = 2700;
+        w.features.ownPageText = w6PageText;
         w.factory = w6::factoryProfile();
         return w;
     }();

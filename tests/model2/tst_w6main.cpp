@@ -24,7 +24,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
@@ -472,28 +471,6 @@ private slots:
         W6Window third;
         QCOMPARE(st().Language, uint8_t(0));
         QCOMPARE(third.mnuHelp->title(), QStringLiteral("&Help"));
-    }
-
-    // The features entry opens none of the first program's windows: this program's own come
-    // later.
-    void toolEntriesOpenNothing()
-    {
-        W6Ports ports;
-        ScriptedPrompts prompts;
-        Started<W6MainWindow> w;
-        for (QAction* a : {w.mnuProgram_OPSign}) {
-            QString opened;
-            QTimer::singleShot(200, [&] {
-                if (QWidget* m = QApplication::activeModalWidget()) {
-                    opened = m->objectName() + m->windowTitle();
-                    m->close();
-                }
-            });
-            a->trigger();
-            QTest::qWait(250);
-            QVERIFY2(opened.isEmpty(), qPrintable(a->objectName() + QStringLiteral(" opened ") + opened));
-        }
-        QVERIFY(prompts.messages.isEmpty());
     }
 };
 

@@ -24,7 +24,12 @@ LinkProfile w6Link()
     l.caretToEndAtEnd = false;
     l.modelCheckAsks = true;
     l.bandCheckBytes = 8;
-    // The factory transfer's plans come with the factory window.
+    // One row a block: the limit row with the two rows made from it, or the tuning area. Both
+    // writes first compare the radio's twelve limit bytes with the image's.
+    const BlockPlan limits = {{208, 208, 1}, {129, 130, 1}};
+    const BlockPlan tuning = {{240, 255, 1}};
+    l.factory = {FactoryPlan{limits, false, 0}, FactoryPlan{limits, true, 12},
+                 FactoryPlan{tuning, false, 0}, FactoryPlan{tuning, true, 12}};
 
     LinkTexts& t = l.texts;
     t = firstProgramLinkTexts();

@@ -1,9 +1,10 @@
 // The factory transfer end to end: frmAdvClone for a factory window double, over a
-// pseudo-terminal to the fake radio.
+// pseudo-terminal to the fake radio, for both programs, each with a radio of its own model.
 
 #include "image/bandlimits.h"
 #include "link/factorywindow.h"
 #include "link/frmadvclone.h"
+#include "model2/w6profile.h"
 #include "tests/link/linkfixture.h"
 #include "tests/support/testmain.h"
 
@@ -87,37 +88,89 @@ bool over(const FactoryDouble& adv)
     return !frmAdvClone::loaded() && !adv.busy();
 }
 
+// A program and a radio of its model: model 1 is the first program's, model 2 the second's.
+const Profile& profileOf(int model)
+{
+    return model == 2 ? w6Profile() : quarnelProfile();
+}
+
+FakeRadioOptions radioOf(int model, FakeRadioOptions faults = {})
+{
+    const FakeRadioOptions m = FakeRadioOptions::forModel(model);
+    faults.handshake = m.handshake;
+    faults.memorySize = m.memorySize;
+    faults.limitRow = m.limitRow;
+    return faults;
+}
+
+QList<int> rowsFrom(int first, int last)
+{
+    QList<int> rows;
+    for (int r = first; r <= last; ++r)
+        rows << r;
+    return rows;
+}
+
+// The same rows for the first and the second program.
+void bothModels(const char* name, const std::function<void(QTestData&)>& rest)
+{
+    for (int model : {1, 2})
+        rest(QTest::addRow("%s, model %d", name, model) << model);
+}
+
 }  // namespace
 
 class TestFactoryTransfer : public QObject {
     Q_OBJECT
 
 private slots:
+    // The packets of each transfer; only its rows change, on the radio or in the image; a
+    // band-limit read shows the limits of the row it brought.
     void transfers_data()
     {
+        QTest::addColumn<int>("model");
         QTest::addColumn<int>("status");
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<QStringList>("refresh");
-        QTest::newRow("read band limits") << 0 << QList<int>{208, 129, 130} << QStringList{"RefreshFreqSet"};
-        QTest::newRow("write band limits") << 1 << QList<int>{208, 129, 130} << QStringList{};
-        QList<int> tuning;
-        for (int r = 238; r <= 255; ++r)
-            tuning << r;
-        QTest::newRow("read tuning area") << 2 << tuning << QStringList{"RefreshAnalogSet", "RefreshDevDatas"};
-        QTest::newRow("write tuning area") << 3 << tuning << QStringList{};
+        QTest::addColumn<QByteArray>("limitRow");
+        QTest::addColumn<QList<int>>("limits");  // low and high of each pair after a read
+        const QList<int> limits{208, 129, 130};
+        const QByteArray quarnelRow = QByteArray::fromHex("42004800420047001440170014501700");
+        const QByteArray w6Row = QByteArray::fromHex("420048004200470014401700144000FF");
+        const QStringList tuningRefresh{"RefreshAnalogSet", "RefreshDevDatas"};
+        QTest::newRow("read band limits, model 1") << 1 << 0 << limits << QStringList{"RefreshFreqSet"} << quarnelRow
+                                                   << QList<int>{420, 480, 420, 470, 144, 170, 145, 170};
+        QTest::newRow("write band limits, model 1") << 1 << 1 << limits << QStringList{} << quarnelRow << QList<int>{};
+        QTest::newRow("read tuning area, model 1") << 1 << 2 << rowsFrom(238, 255) << tuningRefresh << quarnelRow
+                                                   << QList<int>{};
+        QTest::newRow("write tuning area, model 1") << 1 << 3 << rowsFrom(238, 255) << QStringList{} << quarnelRow
+                                                    << QList<int>{};
+        QTest::newRow("read band limits, model 2") << 2 << 0 << limits << QStringList{"RefreshFreqSet"} << w6Row
+                                                   << QList<int>{420, 480, 420, 470, 144, 170};
+        // A row that fails the plausibility test shows the default limits.
+        QTest::newRow("read bad band limits, model 2") << 2 << 0 << limits << QStringList{"RefreshFreqSet"}
+                                                       << QByteArray(16, char(0x99))
+                                                       << QList<int>{400, 470, 400, 470, 400, 470};
+        QTest::newRow("write band limits, model 2") << 2 << 1 << limits << QStringList{} << w6Row << QList<int>{};
+        QTest::newRow("read tuning area, model 2") << 2 << 2 << rowsFrom(240, 255) << tuningRefresh << w6Row
+                                                   << QList<int>{};
+        QTest::newRow("write tuning area, model 2") << 2 << 3 << rowsFrom(240, 255) << QStringList{} << w6Row
+                                                    << QList<int>{};
     }
     void transfers()
     {
+        QFETCH(int, model);
         QFETCH(int, status);
         QFETCH(QList<int>, rows);
         QFETCH(QStringList, refresh);
-        LinkFixture f;
+        QFETCH(QByteArray, limitRow);
+        QFETCH(QList<int>, limits);
+        LinkFixture f(radioOf(model), profileOf(model));
         FactoryDouble adv;
         const bool write = status & 1;
-        QByteArray radioMem = FakeRadio::freshMemory();
-        radioMem.replace(0, 0x4000, patternMemory(0x4000, 11));
-        // The radio's limit row: plausible limits, so a read shows them.
-        radioMem.replace(0x0D00, 16, QByteArray::fromHex("42004800420047001440170014501700"));
+        const int size = st().MemData.size();
+        QByteArray radioMem = patternMemory(size, 11);
+        radioMem.replace(0x0D00, 16, limitRow);
         f.radio->memory() = radioMem;
         fillImage([](int a) { return uint8_t(a * 3 + 1); });
         // Same limits in the image as in the radio, so the identity check passes.
@@ -125,12 +178,15 @@ private slots:
             st().MemData.at(0x0D00 + k) = uint8_t(radioMem[0x0D00 + k]);
         const MemImage imageBefore = st().MemData;
         st().FreqLow = {1, 1, 1, 1};
+        // The mode byte of the handshake reply means nothing here.
+        f.radio->options().mode = '2';
+        st().SignalMode = '1';
 
         adv.start(uint8_t(status));
         QVERIFY(waitFor([&] { return over(adv); }));
         QTest::qWait(20);
 
-        QStringList expected{hexOf("PROIDW6"), "02", "06"};
+        QStringList expected{hexOf(st().profile->link.handshake), "02", "06"};
         for (int r : rows) {
             expected << rowRequest(write ? 'W' : 'R', r);
             if (!write)
@@ -139,7 +195,7 @@ private slots:
         expected << "45" << "45";
         QCOMPARE(packetHex(*f.radio), expected);
 
-        for (int r = 0; r < 1024; ++r) {
+        for (int r = 0; r < st().profile->imageRows; ++r) {
             const bool moved = rows.contains(r);
             const QByteArray radioRow = f.radio->memory().mid(r * 16, 16);
             if (write)
@@ -147,12 +203,15 @@ private slots:
             else
                 QCOMPARE(imageBytes(r * 16, 16), moved ? radioRow : imageBefore.toByteArray().mid(r * 16, 16));
         }
+        QCOMPARE(st().SignalMode, '1');
         QStringList calls = adv.calls;
         calls.removeAll("Label2");
         calls.removeAll("CmdAdv");
         QCOMPARE(calls, refresh);
-        if (status == 0)
-            QCOMPARE(st().FreqLow, (std::array<int16_t, 4>{420, 420, 144, 145}));
+        for (qsizetype k = 0; k < limits.size() / 2; ++k) {
+            QCOMPARE(int(st().FreqLow[std::size_t(k)]), limits[2 * k]);
+            QCOMPARE(int(st().FreqHigh[std::size_t(k)]), limits[2 * k + 1]);
+        }
         // Nothing of the main window is touched.
         QVERIFY(f.host.status.isEmpty());
         QVERIFY(f.host.comStatus.isEmpty());
@@ -160,26 +219,39 @@ private slots:
         QVERIFY(f.prompts.messages.isEmpty());
     }
 
+    // Before a write the radio's limit bytes are compared with the image's: the first program
+    // checks the band-limit write, the second both writes; a read is never checked.
     void identityCheck_data()
     {
+        QTest::addColumn<int>("model");
         QTest::addColumn<int>("status");
         QTest::addColumn<QList<int>>("differing");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("blocks");
-        QTest::newRow("byte 12 differs, OK") << 1 << QList<int>{11} << int(Answer::Ok) << true << 3;
-        QTest::newRow("byte 1 differs, Cancel") << 1 << QList<int>{0} << int(Answer::Cancel) << true << 0;
-        QTest::newRow("only bytes 13-16 differ") << 1 << QList<int>{12, 15} << int(Answer::Cancel) << false << 3;
-        QTest::newRow("tuning write checks nothing") << 3 << QList<int>{0, 11} << int(Answer::Cancel) << false << 18;
+        bothModels("byte 12 differs, OK", [](QTestData& d) { d << 1 << QList<int>{11} << int(Answer::Ok) << true << 3; });
+        bothModels("byte 1 differs, Cancel",
+                   [](QTestData& d) { d << 1 << QList<int>{0} << int(Answer::Cancel) << true << 0; });
+        bothModels("only bytes 13-16 differ",
+                   [](QTestData& d) { d << 1 << QList<int>{12, 15} << int(Answer::Cancel) << false << 3; });
+        QTest::newRow("tuning write, model 1 checks nothing")
+            << 1 << 3 << QList<int>{0, 11} << int(Answer::Cancel) << false << 18;
+        QTest::newRow("tuning write, model 2, OK") << 2 << 3 << QList<int>{11} << int(Answer::Ok) << true << 16;
+        QTest::newRow("tuning write, model 2, Cancel") << 2 << 3 << QList<int>{0} << int(Answer::Cancel) << true << 0;
+        QTest::newRow("tuning write, model 2, bytes 13-16")
+            << 2 << 3 << QList<int>{12, 13, 14, 15} << int(Answer::Cancel) << false << 16;
+        bothModels("band-limit read", [](QTestData& d) { d << 0 << QList<int>{0} << int(Answer::Cancel) << false << 0; });
+        bothModels("tuning read", [](QTestData& d) { d << 2 << QList<int>{0} << int(Answer::Cancel) << false << 0; });
     }
     void identityCheck()
     {
+        QFETCH(int, model);
         QFETCH(int, status);
         QFETCH(QList<int>, differing);
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(int, blocks);
-        LinkFixture f;
+        LinkFixture f(radioOf(model), profileOf(model));
         FactoryDouble adv;
         QByteArray ident = imageBytes(0x0D00, 16);
         for (int k : differing)
@@ -201,19 +273,27 @@ private slots:
         for (const auto& p : f.radio->packets())
             sent += p.bytes.startsWith('W');
         QCOMPARE(sent, blocks);
+        // A read goes on to its end, a Cancel ends before any row.
+        const QStringList packets = packetHex(*f.radio);
+        QCOMPARE(packets.last(), QStringLiteral("45"));
+        if (asked && Answer(answer) == Answer::Cancel)
+            QCOMPARE(packets.size(), 3);  // handshake, ident, and the end the unload sends
     }
 
     // A port that does not open unloads the window and gives the factory window its buttons back.
     void portDoesNotOpenFreesTheWindow_data()
     {
+        QTest::addColumn<int>("model");
         QTest::addColumn<bool>("debug");
-        QTest::newRow("hidden") << false;
-        QTest::newRow("debug mode") << true;
+        QTest::newRow("hidden, model 1") << 1 << false;
+        QTest::newRow("debug mode, model 1") << 1 << true;
+        QTest::newRow("model 2") << 2 << false;
     }
     void portDoesNotOpenFreesTheWindow()
     {
+        QFETCH(int, model);
         QFETCH(bool, debug);
-        LinkFixture f;
+        LinkFixture f(radioOf(model), profileOf(model));
         FactoryDouble adv;
         st().DebugMode = debug;
         platform::setComPortOverride(6, QStringLiteral("/nonexistent/ttyACM3"));
@@ -250,12 +330,24 @@ private slots:
         platform::setComPortOverride(6, QString());
     }
 
-    // A tuning read that fails and is cancelled still refreshes the pages from the image.
+    // A tuning read that fails and is cancelled still refreshes the pages from the image; the
+    // question is each program's own text.
+    void failedReadStillRefreshes_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("model 1") << 1 << 238 << "Check Connection. Retry or Cancel?\t";
+        QTest::newRow("model 2") << 2 << 240 << "Check Connection. Retry or Cancel?";
+    }
     void failedReadStillRefreshes()
     {
-        LinkFixture f(stoppingAfter(3));
+        QFETCH(int, model);
+        QFETCH(int, firstRow);
+        QFETCH(QString, question);
+        LinkFixture f(radioOf(model, stoppingAfter(3)), profileOf(model));
         FactoryDouble adv;
-        f.radio->memory() = patternMemory(0x4000, 21);
+        f.radio->memory() = patternMemory(st().MemData.size(), 21);
         st().MemData.fill(0x44);
         f.prompts.answers << Answer::Cancel;
 
@@ -263,10 +355,12 @@ private slots:
         QVERIFY(waitFor([&] { return over(adv); }));
         QTest::qWait(20);
 
-        QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("Check Connection. Retry or Cancel?\t")});
+        QCOMPARE(f.prompts.texts(), QStringList{question});
         QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Error"));
-        QCOMPARE(imageBytes(238 * 16, 48), f.radio->memory().mid(238 * 16, 48));
-        QCOMPARE(imageBytes(241 * 16, 15 * 16), QByteArray(15 * 16, 0x44));
+        QCOMPARE(f.prompts.messages[0].icon, platform::Icon::Critical);
+        QCOMPARE(imageBytes(firstRow * 16, 48), f.radio->memory().mid(firstRow * 16, 48));
+        const int rest = 256 - firstRow - 3;
+        QCOMPARE(imageBytes((firstRow + 3) * 16, rest * 16), QByteArray(rest * 16, 0x44));
         QStringList refreshes = adv.calls.filter("Refresh");
         QCOMPARE(refreshes, QStringList({"RefreshAnalogSet", "RefreshDevDatas"}));
         // Acknowledges after the ident and two rows, then the unanswered one sent once and resent seven times.
@@ -274,9 +368,16 @@ private slots:
     }
 
     // Each start, Retry included, allows seven resends of its own.
+    void retryAllowsSevenMoreResends_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("model 1") << 1;
+        QTest::newRow("model 2") << 2;
+    }
     void retryAllowsSevenMoreResends()
     {
-        LinkFixture f(stoppingAfter(0));
+        QFETCH(int, model);
+        LinkFixture f(radioOf(model, stoppingAfter(0)), profileOf(model));
         cloneTiming().replyTimeout = 60;  // the radio never answers, so nothing is lost by it
         FactoryDouble adv;
         f.prompts.answers << Answer::Retry << Answer::Cancel;
@@ -286,15 +387,22 @@ private slots:
         QTest::qWait(20);
 
         QCOMPARE(f.prompts.messages.size(), 2);
-        QCOMPARE(int(packetHex(*f.radio).count(hexOf("PROIDW6"))), 16);
+        QCOMPARE(int(packetHex(*f.radio).count(hexOf(st().profile->link.handshake))), 16);
         QCOMPARE(adv.calls.filter("Refresh"), QStringList{"RefreshFreqSet"});
     }
 
     // Closing the factory window mid-transfer ends the transfer; nothing calls into the
     // window afterwards, and the radio is told the transfer is over.
+    void closingFactoryWindowEndsTransfer_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("model 1") << 1;
+        QTest::newRow("model 2") << 2;
+    }
     void closingFactoryWindowEndsTransfer()
     {
-        LinkFixture f(stoppingAfter(4));
+        QFETCH(int, model);
+        LinkFixture f(radioOf(model, stoppingAfter(4)), profileOf(model));
         FactoryDouble adv;
         adv.start(3);
         QVERIFY(waitFor([&] { return f.radio->blocksAnswered() == 4; }));

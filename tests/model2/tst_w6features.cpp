@@ -3,10 +3,13 @@
 // its main window, where 0x0D26 and 0x0D27 are never touched.
 
 #include "features/frmopsign.h"
+#include "image/channeledit.h"
+#include "image/channels.h"
 #include "image/dtmfpage.h"
 #include "image/fivetonepage.h"
 #include "image/functionpage.h"
 #include "image/mskpage.h"
+#include "mainwin/channelpanel.h"
 #include "platform/twips.h"
 #include "tests/features/featurefixture.h"
 #include "tests/image/imagebytes.h"
@@ -106,9 +109,10 @@ void changeEverything(FrmOpSign& f)
         for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
             if (!e->isVisible() || !e->isEnabled())
                 continue;
+            // As many digits as the box takes: a 5-tone code of fewer would refuse the Save.
             e->setFocus();
             e->selectAll();
-            QTest::keyClicks(e, QStringLiteral("12"));
+            QTest::keyClicks(e, QStringLiteral("1234567"));
         }
     }
 }
@@ -351,6 +355,7 @@ private slots:
         QFETCH(char, mode);
         QFETCH(QByteArray, extras);
         W6Ports ports;
+        ScriptedPrompts prompts;
         Started<W6MainWindow> w;
         QVERIFY(showActive(w));
         st().SignalMode = mode;
@@ -363,12 +368,28 @@ private slots:
             f.CmdOps[1]->click();
             f.CmdOps[0]->click();
         });
+        QCOMPARE(prompts.texts(), QStringList{});
         QCOMPARE(bytesAt(mem(), 0x0D26, 2), extras.isEmpty() ? hex("FF FF") : extras);
         QVERIFY(bytesAt(mem(), 0x0830, 7) != before.mid(0x0830, 7));
         const QByteArray after = mem().toByteArray();
         for (int a = 0; a < mem().size(); ++a)
             if (uint8_t(after[a] ^ before[a]) & ~ownedMask(a, st().CurRow))
                 QFAIL(qPrintable(QStringLiteral("0x%1 changed").arg(a, 4, 16, QLatin1Char('0'))));
+    }
+
+    // Every Save gives the panel's ID-code box "000" and stores it as the current channel's
+    // ID code, through this program's main window.
+    void saveRearmsTheIdCode()
+    {
+        W6Ports ports;
+        Started<W6MainWindow> w;
+        QVERIFY(showActive(w));
+        putChannel(1, 446.00625, QStringLiteral("ONE"));
+        storeSignalCode(1, QStringLiteral("123"));
+        w.RefreshChannels();
+        withFeatures(w, [](FrmOpSign& f) { f.CmdOps[0]->click(); });
+        QCOMPARE(bytesAt(mem(), signalCodeAddr(1), 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
+        QCOMPARE(w.PicGUI->TxtSignalGUI->text(), QStringLiteral("000"));
     }
 
     // Squelch 3, VOX delay "1sec" and Manual cleared, saved, go out to a file and come back.

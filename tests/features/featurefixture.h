@@ -32,6 +32,15 @@ public:
     void rearmSignalCode(int maxLength) override { rearms << maxLength; }
 };
 
+// The keys of the window's tree nodes, in the order they were added.
+inline QStringList nodeKeys(const FrmOpSign& w)
+{
+    QStringList keys;
+    for (int i = 1; i <= w.nodeCount(); ++i)
+        keys << w.node(i)->data(0, Qt::UserRole).toString();
+    return keys;
+}
+
 // The window's tree node of a key.
 inline QTreeWidgetItem* nodeOf(const FrmOpSign& w, const QString& key)
 {

@@ -33,14 +33,6 @@ public:
     }
 };
 
-QStringList nodeKeys(const FrmOpSign& w)
-{
-    QStringList keys;
-    for (int i = 1; i <= w.nodeCount(); ++i)
-        keys << w.node(i)->data(0, Qt::UserRole).toString();
-    return keys;
-}
-
 QString focusName()
 {
     QWidget* f = QApplication::focusWidget();

@@ -258,14 +258,15 @@ private slots:
         QCOMPARE(w.list(QStringLiteral("cboVoxDelay"))->itemText(0), QStringLiteral("1sec"));
     }
 
-    // The nodes by signalling mode, as in the first program.
+    // The nodes by signalling mode, as in the first program: "C1" after "C2".
     void tree_data()
     {
         QTest::addColumn<char>("mode");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("0") << '0' << QStringList{"B", "B0", "B1", "C", "C0", "C2"};
-        QTest::newRow("1") << '1' << QStringList{"B", "B0", "B1", "C", "C0", "C2", "C1"};
-        QTest::newRow("2") << '2' << QStringList{"B", "B0", "B1", "C", "C0", "C2", "C3", "C4"};
+        const QStringList common{"B", "B0", "B1", "C", "C0", "C2"};
+        QTest::newRow("0") << '0' << common;
+        QTest::newRow("1") << '1' << common + QStringList{"C1"};
+        QTest::newRow("2") << '2' << common + QStringList{"C3", "C4"};
     }
     void tree()
     {
@@ -274,10 +275,7 @@ private slots:
         st().SignalMode = mode;
         HostSpy host;
         FrmOpSign w(host, nullptr);
-        QStringList shown;
-        for (int i = 1; i <= w.nodeCount(); ++i)
-            shown << w.node(i)->data(0, Qt::UserRole).toString();
-        QCOMPARE(shown, keys);
+        QCOMPARE(nodeKeys(w), keys);
         QCOMPARE(w.selectedKey(), QStringLiteral("B0"));
     }
 

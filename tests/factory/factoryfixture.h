@@ -8,7 +8,9 @@
 #include "tests/link/linkfixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
@@ -99,3 +101,44 @@ inline QWidget* focused()
 {
     return QApplication::focusWidget();
 }
+
+// Types a value into the editor that is open and presses Enter.
+inline void typeEnter(QLineEdit* editor, const char* text)
+{
+    QVERIFY(editor->isVisible());
+    QTest::keyClicks(editor, QString::fromLatin1(text));
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// A limit typed over the band-limit grid's current cell, then Enter: the first digit opens the
+// editor.
+inline void typeLimit(frmAdv& w, const char* text)
+{
+    QTest::keyClick(w.GridFreqSet, text[0]);
+    QTest::keyClicks(w.TxtFreqSet, QString::fromLatin1(text + 1));
+    QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
+}
+
+// A window opened over another that has just hidden itself: the activation may still be on
+// its way, so wait until the window is the active one.
+inline bool takesKeys(QWidget* w)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (QApplication::activeWindow() != w && clock.elapsed() < 5000) {
+        w->activateWindow();
+        QTest::qWait(20);
+    }
+    return QApplication::activeWindow() == w;
+}
+
+// Closes a modal window when a test's step on it ends, also after a failed check, so a failure
+// never leaves the test waiting on it.
+struct CloseAtEnd {
+    QPointer<QWidget> window;
+    ~CloseAtEnd()
+    {
+        if (window && window->isVisible())
+            window->close();
+    }
+};

@@ -15,10 +15,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -35,14 +33,6 @@ bool red(const FlexGrid* g, int row, int col)
     return b.style() != Qt::NoBrush && b.color() == QColor(255, 0, 0);
 }
 
-// Types a value into the editor that is open and presses Enter.
-void typeEnter(QLineEdit* editor, const char* text)
-{
-    QVERIFY(editor->isVisible());
-    QTest::keyClicks(editor, QString::fromLatin1(text));
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
 std::pair<int, int> cellOf(const FlexGrid* g)
 {
     return {g->row(), g->col()};
@@ -56,30 +46,6 @@ void showAnalogPage(frmAdv& w)
     w.selectNode(QStringLiteral("C"));
     w.TreeAdv_NodeClick();
 }
-
-// A window opened over another that has just hidden itself: the activation may still be on
-// its way, so wait until the window is the active one.
-bool takesKeys(QWidget* w)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (QApplication::activeWindow() != w && clock.elapsed() < 5000) {
-        w->activateWindow();
-        QTest::qWait(20);
-    }
-    return QApplication::activeWindow() == w;
-}
-
-// Closes a modal window when a test's step on it ends, also after a failed check, so a failure
-// never leaves the test waiting on it.
-struct CloseAtEnd {
-    QPointer<QWidget> window;
-    ~CloseAtEnd()
-    {
-        if (window && window->isVisible())
-            window->close();
-    }
-};
 
 QByteArray rows238to255(int seed)
 {

@@ -23,23 +23,6 @@ using platform::Answer;
 
 namespace {
 
-// Types a value into the editor that is open and presses Enter.
-void typeEnter(QLineEdit* editor, const char* text)
-{
-    QVERIFY(editor->isVisible());
-    QTest::keyClicks(editor, QString::fromLatin1(text));
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
-// A limit typed over the band-limit grid's current cell, then Enter: the first digit opens the
-// editor.
-void typeLimit(frmAdv& w, const char* text)
-{
-    QTest::keyClick(w.GridFreqSet, text[0]);
-    QTest::keyClicks(w.TxtFreqSet, QString::fromLatin1(text + 1));
-    QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
-}
-
 QStringList headers(const FlexGrid* g)
 {
     QStringList h;

@@ -16,6 +16,8 @@ constexpr int DecodeSize = 6;
 constexpr int LowestTenths = 2885;
 constexpr int HighestTenths = 30000;
 constexpr int NoGap = 0xFF;
+// 0xFF means no gap, so a typed 255 would come back empty: 254 is the longest gap a byte keeps.
+constexpr int MaxGap = NoGap - 1;
 constexpr int NoTone = 0xFFFF;
 const QString DefaultGap = QStringLiteral("100");
 
@@ -65,12 +67,12 @@ int storedTone(const QString& text)
     return tenths ? std::clamp(*tenths, 0, NoTone - 1) : NoTone;
 }
 
-// The gap byte: 0-255 whatever the cell holds, 0xFF for none.
+// The gap byte: 0-254 whatever the cell holds, 0xFF for none.
 uint8_t storedGap(const QString& text)
 {
     if (text.isEmpty())
         return NoGap;
-    return uint8_t(std::clamp(platform::roundHalfAway(std::clamp(platform::val(text), -1.0, 256.0)), 0LL, 255LL));
+    return uint8_t(std::clamp(platform::roundHalfAway(std::clamp(platform::val(text), -1.0, 256.0)), 0LL, (long long)MaxGap));
 }
 
 bool bothTones(const ToneGrid& g, int row)
@@ -212,7 +214,7 @@ void check2ToneEdit(ToneGrid& g, int index, int row, int col, QString s, const Q
             return;
         }
         if (index == EncodeGrid && col == 3)
-            s = *n > 255 ? QStringLiteral("255") : QString::number(platform::roundDecimalHalfAway(std::max(*n, -1e9)));
+            s = *n > MaxGap ? QString::number(MaxGap) : QString::number(platform::roundDecimalHalfAway(std::max(*n, -1e9)));
         else
             s = limitedTone(*toneTenths(s));
     }

@@ -156,7 +156,7 @@ private slots:
         QTest::keyClick(p.Txt2T, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(p.Txt2T->text(), QStringLiteral("755"));
         QTest::keyClick(p.Txt2T, Qt::Key_Return);
-        QCOMPARE(enc->textMatrix(1, 3), QStringLiteral("255"));
+        QCOMPARE(enc->textMatrix(1, 3), QStringLiteral("254"));
         QCOMPARE(enc->row(), 2);
         QCOMPARE(enc->col(), 1);
 
@@ -205,7 +205,7 @@ private slots:
         // Nothing reaches the image before Save.
         QCOMPARE(bytesAt(0x0C50, 0x0CE0 - 0x0C50), QByteArray(0x0CE0 - 0x0C50, '\xFF'));
         QTest::mouseClick(w.CmdOps[0], Qt::LeftButton);
-        QCOMPARE(bytesAt(0x0C50, 5), hex("0B 45 75 30 FF"));
+        QCOMPARE(bytesAt(0x0C50, 5), hex("0B 45 75 30 FE"));
         QCOMPARE(bytesAt(0x0C50 + 45, 5), hex("27 10 4E 20 05"));
         QCOMPARE(bytesAt(0x0CB0, 6), hex("3A 98 3A 98 FF FF"));
         QCOMPARE(bytesAt(0x0CB0 + 42, 6), hex("00 00 00 00 4E 20"));

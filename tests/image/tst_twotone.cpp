@@ -123,7 +123,8 @@ private slots:
         QTest::newRow("enc A and B give gap 100") << 0 << 2 << QStringList{"288.5", "", ""} << "300" << ""
                                                   << QStringList{"288.5", "300.0", "100"};
         QTest::newRow("enc emptied gap is 100") << 0 << 3 << full << "" << "50" << QStringList{"300.0", "400.0", "100"};
-        QTest::newRow("enc gap 300 is 255") << 0 << 3 << full << "300" << "50" << QStringList{"300.0", "400.0", "255"};
+        QTest::newRow("enc gap 300 is 254") << 0 << 3 << full << "300" << "50" << QStringList{"300.0", "400.0", "254"};
+        QTest::newRow("enc gap 255 is 254") << 0 << 3 << full << "255" << "50" << QStringList{"300.0", "400.0", "254"};
         QTest::newRow("enc gap 007 is 7") << 0 << 3 << full << "007" << "50" << QStringList{"300.0", "400.0", "7"};
         QTest::newRow("enc gap without B") << 0 << 3 << QStringList{"300.0", "", ""} << "" << "" << QStringList{"300.0", "", ""};
         QTest::newRow("enc clearing A clears the row") << 0 << 1 << full << "" << "300.0" << empty;
@@ -185,7 +186,7 @@ private slots:
     }
 
     // Every text the check leaves saves, and the save never stores a tone below 288.5 Hz or a
-    // gap outside a byte.
+    // gap that reads back as none.
     void saveStoresWhatIsShown_data()
     {
         QTest::addColumn<QString>("gap");
@@ -193,7 +194,8 @@ private slots:
         QTest::newRow("none") << "" << 0xFF;
         QTest::newRow("whole") << "100" << 100;
         QTest::newRow("negative") << "-5" << 0;
-        QTest::newRow("too big") << "999" << 255;
+        QTest::newRow("too big") << "999" << 254;
+        QTest::newRow("255 is not none") << "255" << 254;
         QTest::newRow("decimal") << "12.7" << 13;
     }
     void saveStoresWhatIsShown()

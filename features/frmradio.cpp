@@ -8,6 +8,8 @@
 #include "platform/twips.h"
 #include "platform/windowicon.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -113,6 +115,9 @@ void frmRadio::setUpGrid()
         g->setColWidth(c, number ? NumberWidth : FreqWidth);
         g->setTextMatrix(0, c, number ? Txt(1445) + Txt(1345) : Txt(1057) + QStringLiteral("(MHz)"));
     }
+    // The desktop's font can be wider than the design's: no header is clipped.
+    for (int c = 0; c < GridCols; ++c)
+        g->setColumnWidth(c, std::max(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c)));
     const QBrush buttonFace = QApplication::palette().button();
     for (int k = 1; k <= FmPresetCount; ++k) {
         const GridCell c = fmPresetCell(k);

@@ -100,6 +100,9 @@ private slots:
         QCOMPARE(g->cellItem(6, 4)->background(), QBrush());
         QCOMPARE(g->colWidth(0), 1000);
         QCOMPARE(g->colWidth(5), 1450);
+        for (int c = 0; c < 6; ++c)
+            QVERIFY2(g->columnWidth(c) >= g->horizontalHeader()->sectionSizeHint(c), "header clipped");
+        QCOMPARE(g->width(), g->horizontalHeader()->length() + 2 * g->frameWidth());
     }
 
     // Enter down a frequency column, on to the next, and out of the grid after preset 25;

@@ -43,7 +43,6 @@ TuningPage page(int i, const Band& b)
         return QStringList{Txt(1375) + Txt(1373), Txt(1376) + Txt(1373), QStringLiteral("SQ")};
     };
     p.tuningWalkRows = 3;
-    p.tuningWalkToDeviation = true;
     p.deviation = {{1, 10, b.qt, 10}, {11, 1, b.dqt, 1}};
     p.deviationRowLabels = [] { return ctcssGroupLabels() << QStringLiteral("DQT ") + Txt(1377); };
     const QString n = QString::number(i);

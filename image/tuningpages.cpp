@@ -155,9 +155,7 @@ WalkStep nextTuningCell(const TuningPage& page, int row, int col)
 {
     if (nextCell(page.tuningWalkRows, TuningCols, row, col))
         return {WalkStep::Cell, row, col};
-    if (page.tuningWalkToDeviation)
-        return {WalkStep::DeviationStart, 1, 1};
-    return {WalkStep::Apply};
+    return {WalkStep::DeviationStart, 1, 1};
 }
 
 WalkStep nextDeviationCell(const TuningPage& page, int row, int col)

@@ -50,9 +50,8 @@ struct TuningPage {
     // Rows filled and applied like the others that no one sees or reaches.
     std::vector<int> hiddenTuningRows;
     // Enter walks the first `tuningWalkRows` rows; past their last cell it goes on to the
-    // deviation grid's first cell, or to the page's Apply button.
+    // deviation grid's first cell.
     int tuningWalkRows = 0;
-    bool tuningWalkToDeviation = true;
 
     std::vector<DeviationRun> deviation;  // in row order, from row 1
     std::function<QStringList()> deviationRowLabels;

@@ -69,7 +69,6 @@ TuningLayout tuningLayout()
     p.tuningRowLabels = tuningRowLabels;
     p.hiddenTuningRows = {3};
     p.tuningWalkRows = 2;
-    p.tuningWalkToDeviation = true;
     p.deviation = {{1, DeviationRows, PageDeviation, DeviationRows}};
     p.deviationRowLabels = deviationRowLabels;
     // The QT box is TxtDqtdev(1) and the DQT box TxtQTC(1).

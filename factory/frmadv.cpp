@@ -103,12 +103,11 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
     PicDev->setGeometry(twipsRect(area.x(), area.y(), area.width(), area.height()));
     if (st().profile->tuningLayout)
         tuning_ = st().profile->tuningLayout();
-    for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i) {
-        const TuningPage& p = tuning_.pages[i];
-        BandLow[i] = p.low;
-        BandHigh[i] = p.high;
-        if (p.shown)
-            Frame1[i] = frame(PicDev, p.caption, twipsRect(120, 0, 9375, 6135));
+    // A page has a frame when a node of the tree shows it.
+    for (const FactoryNode& n : profile().tree) {
+        const std::size_t i = std::size_t(n.band);
+        if (n.band >= 0 && i < tuning_.pages.size() && i < Frame1.size() && !Frame1[i])
+            Frame1[i] = frame(PicDev, pageCaption(tuning_.pages[i]), twipsRect(120, 0, 9375, 6135));
     }
 
     // Over the edges of both panes; moving it moves the panes' edges.
@@ -170,8 +169,8 @@ void frmAdv::buildTree()
 {
     for (const FactoryNode& n : profile().tree) {
         QString text = n.text ? Txt(n.text) : n.fixedText;
-        if (n.band >= 0)
-            text += Frame1.at(std::size_t(n.band))->title();
+        if (n.band >= 0 && std::size_t(n.band) < Frame1.size() && Frame1[std::size_t(n.band)])
+            text += Frame1[std::size_t(n.band)]->title();
         QTreeWidgetItem* parent = n.parent.isEmpty() ? nullptr : node(n.parent);
         auto* item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(TreeAdv, {text});
         item->setData(0, Qt::UserRole, n.key);

@@ -50,9 +50,6 @@ public:
 
     // An edit on a page not yet applied (0 or -1).
     int AdvChanged = 0;
-    // The tuning bands of the pages, in whole MHz.
-    std::array<int, 4> BandLow{};
-    std::array<int, 4> BandHigh{};
     bool SplitDragging = false;
 
     // The band-limit editor's cell, and its text when it opened.
@@ -79,9 +76,7 @@ public:
     // The text of the cell an editor opened on.
     QString TunOldText;
     int TunEditPage = 0;
-    // The current cell of the tuning grid and of the deviation grid that last entered one.
-    int TunCol = 1;
-    int TunRow = 1;
+    // The current cell of the deviation grid that last entered one.
     int DevCol = 1;
     int DevRow = 1;
 

@@ -85,11 +85,8 @@ void frmAdv::BuildTuningPages()
 {
     tuning_ = st().profile->tuningLayout();
     for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i)
-        if (QTDevGrid[i]) {
-            BandLow[i] = tuning_.pages[i].low;
-            BandHigh[i] = tuning_.pages[i].high;
+        if (QTDevGrid[i])
             layoutSegments(int(i));
-        }
 }
 
 void frmAdv::setTuningBand(int page, int low, int high, int width)
@@ -98,11 +95,10 @@ void frmAdv::setTuningBand(int page, int low, int high, int width)
     p.low = low;
     p.high = high;
     p.segmentWidth = width;
-    p.caption = QStringLiteral("%1-%2").arg(low).arg(high);
-    Frame1.at(std::size_t(page))->setTitle(p.caption);
+    Frame1.at(std::size_t(page))->setTitle(pageCaption(p));
     for (const FactoryNode& n : st().profile->factory.tree)
         if (n.band == page)
-            node(n.key)->setText(0, (n.text ? Txt(n.text) : n.fixedText) + p.caption);
+            node(n.key)->setText(0, (n.text ? Txt(n.text) : n.fixedText) + pageCaption(p));
     layoutSegments(page);
 }
 
@@ -195,10 +191,6 @@ void frmAdv::makeTuningPage(int page)
         CellEditor* e = g == tun ? &tunEditor_ : &devEditor_;
         platform::onKeyPress(g, [this, e, page](const QKeyEvent* k) { return gridKey(*e, page, k); });
     }
-    connect(tun, &FlexGrid::enterCell, this, [this](int row, int col) {
-        TunRow = row;
-        TunCol = col;
-    });
     connect(dev, &FlexGrid::enterCell, this, [this](int row, int col) {
         DevRow = row;
         DevCol = col;

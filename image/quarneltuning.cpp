@@ -33,7 +33,6 @@ QString chinese(const char* english, const char* chinese)
 TuningPage page(int i, const Band& b)
 {
     TuningPage p;
-    p.caption = QStringLiteral("%1-%2").arg(b.low).arg(b.high);
     p.low = b.low;
     p.high = b.high;
     p.maxSegments = b.maxSegments;

@@ -64,6 +64,11 @@ QStringList segmentHeaders(const TuningPage& page)
     return segmentHeaders(page.low, page.high, page.maxSegments, page.segmentWidth);
 }
 
+QString pageCaption(const TuningPage& page)
+{
+    return QStringLiteral("%1-%2").arg(page.low).arg(page.high);
+}
+
 int deviationRows(const TuningPage& page)
 {
     int rows = 0;

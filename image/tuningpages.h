@@ -31,11 +31,9 @@ struct TuningBox {
     bool keepTyped = false;
 };
 
+// A page without a tree node has no frame: its texts are kept from the refresh for the apply,
+// so its bytes pass through.
 struct TuningPage {
-    QString caption;
-    // A page without a tree node has no frame: its texts are kept from the refresh for the
-    // apply, so its bytes pass through.
-    bool shown = true;
     // The band in whole MHz, cut into segments of `segmentWidth` MHz, at most `maxSegments`.
     int low = 0;
     int high = 0;
@@ -86,6 +84,9 @@ QStringList ctcssGroupLabels();     // the ten tone groups, "67.0-77.0" to "229.
 // end, and when the most segments are made the last one takes the rest of the band.
 QStringList segmentHeaders(int low, int high, int maxSegments, int width);
 QStringList segmentHeaders(const TuningPage& page);
+
+// The caption of a page's frame and the end of its node's text: its band, "400-490".
+QString pageCaption(const TuningPage& page);
 
 int deviationRows(const TuningPage& page);
 

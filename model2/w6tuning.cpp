@@ -36,7 +36,6 @@ QStringList deviationRowLabels()
 TuningPage hiddenPage(int table, int appliedFrom)
 {
     TuningPage p;
-    p.shown = false;
     p.tuningRows = tableRows(table);
     p.tuningAppliedFrom = appliedFrom;
     p.tuningRowLabels = tuningRowLabels;
@@ -60,7 +59,6 @@ TuningLayout tuningLayout()
     l.pages.push_back(first);
 
     TuningPage p;
-    p.caption = QStringLiteral("%1-%2").arg(low).arg(high);
     p.low = low;
     p.high = high;
     p.maxSegments = 8;

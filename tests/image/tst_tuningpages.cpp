@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(int(p.size()), 3);
         QStringList captions, lastSegments;
         for (const TuningPage& page : p) {
-            captions << page.caption;
+            captions << pageCaption(page);
             lastSegments << segmentHeaders(page).last() + "/" + QString::number(segmentHeaders(page).size());
         }
         QCOMPARE(captions, QStringList({"400-490", "136-174", "220-260"}));

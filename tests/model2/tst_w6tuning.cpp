@@ -159,7 +159,7 @@ private slots:
         setTuningRange(low, high);
         const TuningPage p = tuningPage();
         QCOMPARE(segmentHeaders(p), headers);
-        QCOMPARE(p.caption, QStringLiteral("%1-%2").arg(low).arg(high));
+        QCOMPARE(pageCaption(p), QStringLiteral("%1-%2").arg(low).arg(high));
     }
 
     // The cells and boxes of every page, by where a refresh reads them and an apply writes them.

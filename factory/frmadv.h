@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <functional>
 
 class FlexGrid;
 class QComboBox;
@@ -142,6 +143,9 @@ private:
     // Label2 with its text, shown.
     void showNotice(const QString& text);
     void ImgSplit_MouseMove(int x);
+    // Enter or a digit typed on a grid opens its editor through `open`, which says whether it
+    // did; a digit is then the editor's text. Whether the key was one of these.
+    static bool openEditorOnKey(const QKeyEvent* key, const std::function<bool()>& open, QLineEdit* editor);
     // Whether the key was the grid's: Enter and digits open the editor.
     bool GridFreqSet_KeyPress(const QKeyEvent* event);
     void TxtFreqSet_Enter();

@@ -173,19 +173,30 @@ void frmAdv::TxtFreqSet_Escape()
     GridFreqSet->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmAdv::GridFreqSet_KeyPress(const QKeyEvent* event)
+bool frmAdv::openEditorOnKey(const QKeyEvent* key, const std::function<bool()>& open, QLineEdit* editor)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ShowFreqSetEditor();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        open();
         return true;
     }
-    const QString text = event->text();
-    if (text.size() != 1 || !platform::isDigitChar(text[0]) || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    // Keypad digits type their digit as the digit keys do.
+    const QString text = key->text();
+    if (text.size() != 1 || !platform::isDigitChar(text[0]) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
-    ShowFreqSetEditor();
-    if (freqEditorOpen_) {
-        TxtFreqSet->setText(text);
-        TxtFreqSet->end(false);
+    if (open()) {
+        editor->setText(text);
+        editor->end(false);
     }
     return true;
+}
+
+bool frmAdv::GridFreqSet_KeyPress(const QKeyEvent* event)
+{
+    return openEditorOnKey(
+        event,
+        [this] {
+            ShowFreqSetEditor();
+            return freqEditorOpen_;
+        },
+        TxtFreqSet);
 }

@@ -306,21 +306,12 @@ void frmAdv::cellEditorEscape(CellEditor& e)
 
 bool frmAdv::gridKey(CellEditor& e, int page, const QKeyEvent* key)
 {
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    const auto open = [this, &e, page] {
         showCellEditor(e, page);
+        return e.open;
+    };
+    if (openEditorOnKey(key, open, e.box))
         return true;
-    }
-    // Keypad digits type their digit as the digit keys do.
-    const QString text = key->text();
-    if (text.size() == 1 && platform::isDigitChar(text[0])
-        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        showCellEditor(e, page);
-        if (e.open) {
-            e.box->setText(text);
-            e.box->end(false);
-        }
-        return true;
-    }
     // A point would open the editor with a text that commits as 0 and wipes the cell.
     return e.deviation && key->key() == Qt::Key_Period;
 }

@@ -100,7 +100,7 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
     fraAnalogue = frame(PicSet, QStringLiteral("Analogue Setting Gain"), twipsRect(120, 120, 9375, 6135));
     PicDev = new QWidget(this);
     const QRect area = profile().tuningArea;
-    PicDev->setGeometry(twipsRect(area.x(), area.y(), area.width(), area.height()));
+    PicDev->setGeometry(twipsRect(area));
     if (st().profile->tuningLayout)
         tuning_ = st().profile->tuningLayout();
     // A page has a frame when a node of the tree shows it.

@@ -26,11 +26,6 @@ public:
     }
 };
 
-QRect place(const QRect& twips)
-{
-    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
 }  // namespace
 
 PasswordWindow::PasswordWindow(QWidget* owner, const Places& places, PasswordSetting setting)
@@ -42,18 +37,18 @@ PasswordWindow::PasswordWindow(QWidget* owner, const Places& places, PasswordSet
     setWindowTitle(Txt(1391));
 
     label_ = new QLabel(Txt(1392), this);
-    label_->setGeometry(place(places.label));
+    label_->setGeometry(twipsRect(places.label));
     box_ = new QLineEdit(this);
     box_->setEchoMode(QLineEdit::Password);
     box_->setMaxLength(6);
     auto* stars = new StarStyle;
     stars->setParent(box_);
     box_->setStyle(stars);
-    box_->setGeometry(place(places.box));
+    box_->setGeometry(twipsRect(places.box));
     ok_ = new QPushButton(Txt(1058), this);
-    ok_->setGeometry(place(places.ok));
+    ok_->setGeometry(twipsRect(places.ok));
     cancel_ = new QPushButton(Txt(1059), this);
-    cancel_->setGeometry(place(places.cancel));
+    cancel_->setGeometry(twipsRect(places.cancel));
     // The boxes keep at least the height their text needs.
     for (QWidget* w : std::initializer_list<QWidget*>{box_, ok_, cancel_}) {
         QRect r = w->geometry();

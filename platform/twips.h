@@ -33,3 +33,8 @@ inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsX(left), twipsY(top), twipsX(width), twipsY(height));
 }
+
+inline QRect twipsRect(const QRect& twips)
+{
+    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}

@@ -80,6 +80,7 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
     setFixedSize(twipsX(DesignWidth), twipsY(DesignHeight));
     // Esc would drop every edit not yet applied; only Close and the close box end the window.
     platform::keepOpenOnEscape(this);
+    platform::centreOnFirstShow(this);
 
     PicTree = new QWidget(this);
     PicTree->setGeometry(twipsRect(0, 0, 2055, 6255));
@@ -392,15 +393,6 @@ void frmAdv::mouseReleaseEvent(QMouseEvent* event)
     if (leftButton(event, QEvent::MouseButtonRelease))
         CommitAdvEdit();
     QDialog::mouseReleaseEvent(event);
-}
-
-void frmAdv::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        platform::centreOnScreen(this);
-    }
 }
 
 bool frmAdv::eventFilter(QObject* watched, QEvent* event)

@@ -131,7 +131,6 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -195,5 +194,4 @@ private:
     bool clickRan_ = false;
     bool nodeClickQueued_ = false;
     bool freqEditorOpen_ = false;
-    bool centred_ = false;
 };

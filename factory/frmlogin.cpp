@@ -20,15 +20,7 @@ frmLogin::frmLogin(QWidget* owner)
 {
     connect(CmdOk, &QPushButton::clicked, this, &frmLogin::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &frmLogin::CmdCancel_Click);
-}
-
-void frmLogin::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        platform::centreOnScreen(this);
-    }
+    platform::centreOnFirstShow(this);
 }
 
 void frmLogin::CmdOk_Click()

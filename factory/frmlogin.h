@@ -21,11 +21,7 @@ public:
     void CmdCancel_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void rightPassword() override;
-
-private:
-    bool centred_ = false;
 };
 
 // Program > Advanced after its commit: the password window, modal over `owner`, and behind it

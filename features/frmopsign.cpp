@@ -96,6 +96,7 @@ FrmOpSign::FrmOpSign(FeatureHost& host, QWidget* owner)
     platform::setProgramIcon(this, st().profile->icon);
     setWindowTitle(Txt(1094));
     platform::keepOpenOnEscape(this);
+    platform::centreOnFirstShow(this);
 
     QLayout* buttons = buildButtons();
     buildPages();
@@ -370,15 +371,6 @@ void FrmOpSign::SaveOpPage(int page)
     } else if (page == FunctionPage) {
         SaveFunctionPage();
     }
-}
-
-void FrmOpSign::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    platform::centreOnScreen(this);
 }
 
 // ---- Common Set page

@@ -84,9 +84,6 @@ public:
     // A click on a page's background: commits the 5-tone page's open in-cell editor.
     virtual void FraOp_Click(int page);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QLayout* buildButtons();
     void buildPages();
@@ -128,5 +125,4 @@ private:
     QHash<QWidget*, std::function<void()>> boxChecks_;
     // A mouse press that moved the tree's current node has run the node click already.
     bool nodeClickDone_ = false;
-    bool centred_ = false;
 };

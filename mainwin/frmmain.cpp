@@ -80,6 +80,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), files_(*this)
 {
     setObjectName(QStringLiteral("frmMain"));
     platform::setProgramIcon(this, st().profile->icon);
+    platform::centreOnFirstShow(this);
     resize(twipsX(DesignWidth), twipsY(DesignHeight));
     buildMenus();
     buildToolbar();
@@ -481,15 +482,6 @@ void frmMain::placePanel()
 {
     const int bottom = picMain->mapTo(Picture1, QPoint(0, picMain->height())).y();
     PicGUI->setGeometry(0, 0, Picture1->width(), std::max(0, bottom));
-}
-
-void frmMain::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    platform::centreOnScreen(this);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

@@ -215,7 +215,6 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -276,6 +275,5 @@ private:
     QHash<QString, QAction*> tlbButtons_;
     QList<QAction*> tlbOrder_;
     QHash<QString, QLabel*> staPanels_;
-    bool centred_ = false;
     QPointer<QDialog> memoryMap_;
 };

@@ -1,10 +1,31 @@
 #include "platform/screenplace.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace platform {
+
+namespace {
+
+class FirstShowCentre : public QObject {
+public:
+    explicit FirstShowCentre(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->removeEventFilter(this);
+            centreOnScreen(window);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 void centreOnScreen(QWidget* window)
 {
@@ -14,6 +35,11 @@ void centreOnScreen(QWidget* window)
     QRect r = window->frameGeometry();
     r.moveCenter(screen->availableGeometry().center());
     window->move(r.topLeft());
+}
+
+void centreOnFirstShow(QWidget* window)
+{
+    new FirstShowCentre(window);
 }
 
 }  // namespace platform

@@ -1,9 +1,8 @@
 #include "factory/password.h"
 
-#include "image/state.h"
+#include "image/programsettings.h"
 
 #include <QMessageAuthenticationCode>
-#include <QSettings>
 #include <QStringList>
 #include <QtEndian>
 
@@ -90,7 +89,7 @@ bool passwordMatches(const QString& entry, const QString& settingKey, const QStr
 {
     if (entry.isEmpty())
         return false;
-    const QSettings settings(QStringLiteral("Norvane"), st().profile->product);
+    const QSettings settings = programSettings();
     if (!settings.contains(settingKey))
         return matchesStored(entry, defaultHash);
     // A list (a value with commas) or any other type is no stored password.

@@ -1,19 +1,13 @@
 #include "mainwin/languagesetting.h"
 
-#include "image/state.h"
+#include "image/programsettings.h"
 #include "platform/numtext.h"
 
-#include <QSettings>
 #include <cmath>
 
 namespace {
 
 const QString key = QStringLiteral("Language");
-
-QString application()
-{
-    return st().profile->product;
-}
 
 }  // namespace
 
@@ -31,12 +25,12 @@ uint8_t languageFromStored(const QVariant& stored)
 
 uint8_t readLanguage()
 {
-    const QSettings s(QStringLiteral("Norvane"), application());
+    const QSettings s = programSettings();
     return languageFromStored(s.value(key));
 }
 
 void writeLanguage(uint8_t language)
 {
-    QSettings s(QStringLiteral("Norvane"), application());
+    QSettings s = programSettings();
     s.setValue(key, QString::number(language));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The one setting the program keeps between runs: the language, as decimal text.
+// The language the program keeps between runs, as decimal text.
 
 #include <QString>
 #include <QVariant>

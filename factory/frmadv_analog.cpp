@@ -45,8 +45,6 @@ QFont plainFont(const QWidget* frame)
 
 void frmAdv::buildAnalogPage()
 {
-    if (!st().profile->tuningLayout)
-        return;
     // The frames' lists, left to right: input 2f, output 2f, input 2f + 1, output 2f + 1.
     for (int f = 0; f < 4; ++f) {
         auto* frame = new QGroupBox(QString::fromLatin1(frameCaptions[f]), fraAnalogue);
@@ -149,8 +147,6 @@ AnalogValues frmAdv::analogShown() const
 
 void frmAdv::RefreshAnalogSet()
 {
-    if (!Text1[0])
-        return;
     const AnalogValues v = RefreshAnalog(st().MemData, tuning_.analogBase);
     for (std::size_t k = 0; k < Cboinput.size(); ++k) {
         Cboinput[k]->setCurrentIndex(v.input[k]);
@@ -164,7 +160,5 @@ void frmAdv::RefreshAnalogSet()
 
 void frmAdv::ApplyAnalogSet()
 {
-    if (!Text1[0])
-        return;
     ApplyAnalog(st().MemData, tuning_.analogBase, analogShown());
 }

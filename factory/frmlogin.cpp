@@ -47,9 +47,6 @@ void frmLogin::CmdCancel_Click()
 
 void showFactoryLogin(QWidget* owner)
 {
-    // A program whose profile has no factory window opens nothing.
-    if (st().profile->factory.tree.empty())
-        return;
     frmLogin login(owner);
     login.exec();
 }

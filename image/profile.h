@@ -225,7 +225,7 @@ struct Profile {
     void (*readFreqLimits)() = nullptr;
     QString (*normalizeFreq)(const QString& text) = nullptr;
     void (*initMemData)() = nullptr;
-    // The factory window's gain and tuning pages.
+    // The factory window's gain and tuning pages; every program has them, and a factory tree.
     TuningLayout (*tuningLayout)() = nullptr;
 
     int imageSize() const { return imageRows * 16; }

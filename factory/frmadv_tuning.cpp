@@ -37,11 +37,9 @@ QLineEdit* cellEditor(QWidget* parent)
 
 void fixedGrid(FlexGrid* g)
 {
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFixedLayout();
     // The current cell shows by its focus frame alone: a selection colour would hide a red 0.
     g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
 // Rows of the design's height where the font allows, all `shownRows` of them in view.

@@ -70,9 +70,8 @@ void CodeListGrid::setWidth(int widthTwips)
     grid->setColWidth(0, widthTwips / 4 + setup_.numberWidthPlus);
     grid->setColWidth(1, widthTwips * 3 / 4 + setup_.codeWidthPlus);
     grid->horizontalHeader()->setStretchLastSection(true);
-    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
-    grid->setFixedSize(twipsX(widthTwips) + 4,
-                       grid->horizontalHeader()->sizeHint().height() + setup_.entries * rowHeight + 4);
+    grid->setFixedWidth(twipsX(widthTwips) + 4);
+    grid->fitRows(setup_.entries);
 }
 
 QString CodeListGrid::code(int k) const

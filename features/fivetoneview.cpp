@@ -110,9 +110,8 @@ QWidget* FiveToneView::buildDecodeList()
     const int widths[] = {850, 1050, 1000};
     for (int c = 0; c < 3; ++c)
         Grid5Tone->setColWidth(c, widths[c]);
-    Grid5Tone->setFixedSize(twipsX(850 + 1050 + 1000) + 4,
-                            Grid5Tone->horizontalHeader()->sizeHint().height()
-                                + FiveToneEntries * Grid5Tone->verticalHeader()->defaultSectionSize() + 4);
+    Grid5Tone->setFixedWidth(twipsX(850 + 1050 + 1000) + 4);
+    Grid5Tone->fitRows(FiveToneEntries);
     Grid5Tone->setCell(1, StandardCol);
     Grid5Tone->installEventFilter(this);
     Grid5Tone->viewport()->installEventFilter(this);

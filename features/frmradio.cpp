@@ -106,9 +106,7 @@ frmRadio::frmRadio(QWidget* owner) : QDialog(owner)
 void frmRadio::setUpGrid()
 {
     FlexGrid* g = MSRadioGrid;
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->setFixedLayout();
     g->setMinRowHeight(0);
     for (int c = 0; c < GridCols; ++c) {
         const bool number = c % 2 == 0;
@@ -124,9 +122,8 @@ void frmRadio::setUpGrid()
         g->setTextMatrix(c.row, c.col, QString::number(k));
         g->cellItem(c.row, c.col)->setBackground(buttonFace);
     }
-    const int frame = 2 * g->frameWidth();
-    g->setFixedSize(g->horizontalHeader()->length() + frame,
-                    g->horizontalHeader()->sizeHint().height() + g->verticalHeader()->length() + frame);
+    g->setFixedWidth(g->horizontalHeader()->length() + 2 * g->frameWidth());
+    g->fitRows(g->rows() - 1);
 }
 
 void frmRadio::loadPresets()

@@ -63,9 +63,7 @@ FlexGrid* TwoTonePage::buildGrid(int index)
 {
     auto* g = new FlexGrid(entries(index) + 1, 4, this);
     g->setObjectName(QStringLiteral("Grid2Tone(%1)").arg(index));
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->setFixedLayout();
     const QString hz = QStringLiteral("[Hz]");
     g->setTextMatrix(0, 0, Txt(1160));
     g->setTextMatrix(0, 1, QStringLiteral("A") + Txt(1413) + hz);
@@ -80,9 +78,8 @@ FlexGrid* TwoTonePage::buildGrid(int index)
     const int rowHeight = g->horizontalHeader()->sizeHint().height();
     g->verticalHeader()->setMinimumSectionSize(rowHeight);
     g->verticalHeader()->setDefaultSectionSize(rowHeight);
-    const int frame = 2 * g->frameWidth();
-    g->setFixedSize(g->verticalHeader()->width() + g->horizontalHeader()->length() + frame,
-                    rowHeight * g->rows() + frame);
+    g->setFixedWidth(g->verticalHeader()->width() + g->horizontalHeader()->length() + 2 * g->frameWidth());
+    g->fitRows(entries(index));
     g->installEventFilter(this);
     g->viewport()->installEventFilter(this);
     Grid2Tone[std::size_t(index)] = g;

@@ -141,11 +141,9 @@ void frmMemoryMap::fillGrid()
             msgMemory->setTextMatrix(r, c, hexByte(m(r - 1, c - 1)));
     }
     // Exactly the header row and 16 rows high, and as wide as its columns and the scroll bar.
-    const int frame = 2 * msgMemory->frameWidth();
     const int columns = msgMemory->verticalHeader()->width() + BytesPerRow * (width / 19);
-    const int rows = msgMemory->horizontalHeader()->sizeHint().height()
-                     + 16 * msgMemory->verticalHeader()->defaultSectionSize();
-    msgMemory->setFixedSize(frame + columns + msgMemory->verticalScrollBar()->sizeHint().width(), frame + rows);
+    msgMemory->setFixedWidth(2 * msgMemory->frameWidth() + columns + msgMemory->verticalScrollBar()->sizeHint().width());
+    msgMemory->fitRows(16);
 }
 
 void frmMemoryMap::enterCell(int row, int col)

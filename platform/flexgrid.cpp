@@ -125,6 +125,19 @@ void FlexGrid::setMinRowHeight(int twips)
     verticalHeader()->setDefaultSectionSize(h);
 }
 
+void FlexGrid::setFixedLayout()
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void FlexGrid::fitRows(int shown)
+{
+    setFixedHeight(horizontalHeader()->sizeHint().height() + shown * verticalHeader()->defaultSectionSize()
+                   + 2 * frameWidth());
+}
+
 QRect FlexGrid::cellRect(int row, int col) const
 {
     const QRect r = visualRect(model()->index(row - 1, col - fixedCols_));

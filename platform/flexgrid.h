@@ -33,6 +33,12 @@ public:
     void setColWidth(int col, int twips);
     void setMinRowHeight(int twips);
 
+    // A grid that shows all it has: no scroll bars, and column widths only the program sets.
+    void setFixedLayout();
+    // A fixed height for the header row and `shown` data rows of the default height, frame
+    // included.
+    void fitRows(int shown);
+
     // Cell (row, col) in the grid's coordinates, for an editor laid over it.
     QRect cellRect(int row, int col) const;
     // The table item of data cell (row, col), for what a text cannot say (a cell's colour).

@@ -3,9 +3,12 @@
 // later pages fill in, and clicks and keys as a user gives them.
 
 #include "factory/frmadv.h"
+#include "factory/frmlogin.h"
+#include "factory/password.h"
 #include "image/state.h"
 #include "platform/flexgrid.h"
 #include "tests/link/linkfixture.h"
+#include "tests/support/modal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +17,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 // Records the analog and tuning pages' refreshes and applies in a list that outlives it.
 class AdvSpy : public frmAdv {
@@ -142,3 +146,34 @@ struct CloseAtEnd {
             window->close();
     }
 };
+
+// A stored password made here, with few rounds to keep the tests quick.
+inline QString storedPassword(const QString& password, int count = 1000, const QByteArray& salt = "0123456789abcdef")
+{
+    const QByteArray key = factory::pbkdf2Sha256(password.toUtf8(), salt, count, 32);
+    return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+        .arg(count)
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
+}
+
+// For the password window the next step opens: types `password`, Enter, and Enter on OK, then
+// runs `inside` on the factory window once it takes keys. Both windows close when it ends.
+inline void logInToFactory(const char* password, const std::function<void(frmAdv&)>& inside)
+{
+    testsupport::onNextModal([password, inside](QWidget* login) {
+        CloseAtEnd closeLogin{login};
+        auto* l = qobject_cast<frmLogin*>(login);
+        QVERIFY(l);
+        testsupport::onNextModal([inside](QWidget* modal) {
+            CloseAtEnd closeAdv{modal};
+            auto* w = qobject_cast<frmAdv*>(modal);
+            QVERIFY(w);
+            QVERIFY(takesKeys(w));
+            inside(*w);
+        });
+        l->txtPassword->setFocus();
+        QTest::keyClicks(l->txtPassword, password);
+        QTest::keyClick(l->txtPassword, Qt::Key_Return);
+        QTest::keyClick(l->CmdOk, Qt::Key_Return);
+    });
+}

@@ -3,6 +3,7 @@
 
 #include "factory/password.h"
 #include "image/state.h"
+#include "tests/factory/factoryfixture.h"
 #include "tests/support/testmain.h"
 
 #include <QDir>
@@ -20,15 +21,6 @@ using factory::pbkdf2Sha256;
 namespace {
 
 const QString defaultPassword = QStringLiteral("738514");
-
-// A stored password made here, with few rounds to keep the tests quick.
-QString stored(const QString& password, int count = 1000, const QByteArray& salt = "0123456789abcdef")
-{
-    const QByteArray key = pbkdf2Sha256(password.toUtf8(), salt, count, 32);
-    return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
-        .arg(count)
-        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
-}
 
 QSettings settings()
 {
@@ -113,7 +105,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(bool, opens);
-        settings().setValue(QStringLiteral("LoginPassword"), stored(QStringLiteral("Qx7Rt")));
+        settings().setValue(QStringLiteral("LoginPassword"), storedPassword(QStringLiteral("Qx7Rt")));
         QCOMPARE(::opens(entry), opens);
     }
 
@@ -122,7 +114,7 @@ private slots:
     void unreadableSettingOpensNothing_data()
     {
         QTest::addColumn<QVariant>("value");
-        const QString good = stored(QStringLiteral("111111"));
+        const QString good = storedPassword(QStringLiteral("111111"));
         const QStringList parts = good.split(QLatin1Char('$'));
         QTest::newRow("the password in clear") << QVariant(defaultPassword);
         QTest::newRow("empty") << QVariant(QString());
@@ -146,12 +138,12 @@ private slots:
 
     void storedFormIsRead()
     {
-        const auto p = factory::parseStoredPassword(stored(QStringLiteral("1"), 1234, "salt-bytes"));
+        const auto p = factory::parseStoredPassword(storedPassword(QStringLiteral("1"), 1234, "salt-bytes"));
         QVERIFY(p);
         QCOMPARE(p->count, 1234);
         QCOMPARE(p->salt, QByteArray("salt-bytes"));
         QCOMPARE(p->key.size(), 32);
-        QVERIFY(matchesStored(QStringLiteral("1"), stored(QStringLiteral("1"), 1234, "salt-bytes")));
+        QVERIFY(matchesStored(QStringLiteral("1"), storedPassword(QStringLiteral("1"), 1234, "salt-bytes")));
     }
 
     // What the README tells a user to run makes a value that, written into the settings file,

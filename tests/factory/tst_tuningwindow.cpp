@@ -3,14 +3,11 @@
 // from the main window's hidden entry to a file and to the radio.
 
 #include "factory/frmadv.h"
-#include "factory/frmlogin.h"
-#include "factory/password.h"
 #include "image/state.h"
 #include "platform/updown.h"
 #include "tests/factory/factoryfixture.h"
 #include "tests/link/linkfixture.h"
 #include "tests/mainwin/mainfixture.h"
-#include "tests/support/modal.h"
 #include "tests/support/testmain.h"
 
 #include <QClipboard>
@@ -503,44 +500,27 @@ private slots:
         freshStart();
         LinkFixture link;
         link.radio->memory().replace(0x0EE0, 288, rows238to255(9));
-        const QByteArray salt("tuning-test-salt");
         QSettings(QStringLiteral("Norvane"), QStringLiteral("Quarnel"))
-            .setValue(QStringLiteral("LoginPassword"),
-                      QStringLiteral("pbkdf2-sha256$1000$%1$%2")
-                          .arg(QString::fromLatin1(salt.toBase64()),
-                               QString::fromLatin1(factory::pbkdf2Sha256("424242", salt, 1000, 32).toBase64())));
+            .setValue(QStringLiteral("LoginPassword"), storedPassword(QStringLiteral("424242"), 1000, "tuning-test-salt"));
         MainWindow main;
         QVERIFY(showActive(main));
         ScriptedPrompts prompts;
         const QByteArray before = imageBytes(0x0EE0, 288);
 
         bool reached = false;
-        testsupport::onNextModal([&](QWidget* login) {
-            CloseAtEnd closeLogin{login};
-            auto* l = qobject_cast<frmLogin*>(login);
-            QVERIFY(l);
-            testsupport::onNextModal([&](QWidget* modal) {
-                CloseAtEnd closeAdv{modal};
-                auto* w = qobject_cast<frmAdv*>(modal);
-                QVERIFY(w);
-                QVERIFY(takesKeys(w));
-                reached = true;
-                clickNode(*w, "B1");
-                clickCell(w->TunGrid[1], 3, 3);
-                typeEnter(w->TxtTun, "77");
-                QCOMPARE(focused(), static_cast<QWidget*>(w->QTDevGrid[1]));
-                QTest::keyClick(w->QTDevGrid[1], Qt::Key_1);
-                typeEnter(w->TxtTun2, "23");
-                QTest::keyClick(w->QTDevGrid[1], Qt::Key_4, Qt::KeypadModifier);
-                typeEnter(w->TxtTun2, "5");
-                prompts.answers << Answer::Yes;
-                clickNode(*w, "B0");
-                QTest::mouseClick(w->CmdAdv(2), Qt::LeftButton);
-            });
-            l->txtPassword->setFocus();
-            QTest::keyClicks(l->txtPassword, "424242");
-            QTest::keyClick(l->txtPassword, Qt::Key_Return);
-            QTest::keyClick(l->CmdOk, Qt::Key_Return);
+        logInToFactory("424242", [&](frmAdv& w) {
+            reached = true;
+            clickNode(w, "B1");
+            clickCell(w.TunGrid[1], 3, 3);
+            typeEnter(w.TxtTun, "77");
+            QCOMPARE(focused(), static_cast<QWidget*>(w.QTDevGrid[1]));
+            QTest::keyClick(w.QTDevGrid[1], Qt::Key_1);
+            typeEnter(w.TxtTun2, "23");
+            QTest::keyClick(w.QTDevGrid[1], Qt::Key_4, Qt::KeypadModifier);
+            typeEnter(w.TxtTun2, "5");
+            prompts.answers << Answer::Yes;
+            clickNode(w, "B0");
+            QTest::mouseClick(w.CmdAdv(2), Qt::LeftButton);
         });
         main.mnuProgram_Advanced->trigger();
         QVERIFY(reached);
@@ -560,22 +540,10 @@ private slots:
         QCOMPARE(imageBytes(0x0EE0, 288), expected);
 
         // A tuning Write from the page leaves the image's rows 238-255 in the radio.
-        testsupport::onNextModal([&](QWidget* login) {
-            CloseAtEnd closeLogin{login};
-            auto* l = qobject_cast<frmLogin*>(login);
-            QVERIFY(l);
-            testsupport::onNextModal([&](QWidget* modal) {
-                CloseAtEnd closeAdv{modal};
-                auto* w = qobject_cast<frmAdv*>(modal);
-                QVERIFY(w);
-                QVERIFY(takesKeys(w));
-                clickNode(*w, "B2");
-                QTest::mouseClick(w->CmdAdv(7), Qt::LeftButton);
-                QVERIFY(waitFor([&] { return w->Label2()->isHidden(); }));
-            });
-            QTest::keyClicks(l->txtPassword, "424242");
-            QTest::keyClick(l->txtPassword, Qt::Key_Return);
-            QTest::keyClick(l->CmdOk, Qt::Key_Return);
+        logInToFactory("424242", [&](frmAdv& w) {
+            clickNode(w, "B2");
+            QTest::mouseClick(w.CmdAdv(7), Qt::LeftButton);
+            QVERIFY(waitFor([&] { return w.Label2()->isHidden(); }));
         });
         main.mnuProgram_Advanced->trigger();
         QCOMPARE(link.radio->memory().mid(0x0EE0, 288), expected);

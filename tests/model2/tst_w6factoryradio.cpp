@@ -3,14 +3,12 @@
 // tuning to the radio, a read, a close in the middle of a transfer, and a data file.
 
 #include "factory/frmadv.h"
-#include "factory/frmlogin.h"
 #include "image/state.h"
 #include "link/frmadvclone.h"
 #include "model2/w6profile.h"
 #include "tests/factory/factoryfixture.h"
 #include "tests/link/linkfixture.h"
 #include "tests/model2/w6fixture.h"
-#include "tests/support/modal.h"
 #include "tests/support/testmain.h"
 
 #include <QComboBox>
@@ -37,16 +35,6 @@ bool buttonsFree(frmAdv& w)
 QByteArray rowOf(const QByteArray& memory, int row)
 {
     return memory.mid(row * 16, 16);
-}
-
-// The right password typed into the password window that is open, and OK.
-void logIn(QWidget* login)
-{
-    auto* l = qobject_cast<frmLogin*>(login);
-    QVERIFY(l);
-    QTest::keyClicks(l->txtPassword, "738514");
-    QTest::keyClick(l->txtPassword, Qt::Key_Return);
-    QTest::keyClick(l->CmdOk, Qt::Key_Return);
 }
 
 }  // namespace
@@ -158,63 +146,55 @@ private slots:
             otherTuning[i] = char((i * 11 + 40) % 250 + 1);
         bool reached = false;
 
-        testsupport::onNextModal([&](QWidget* login) {
-            CloseAtEnd closeLogin{login};
-            testsupport::onNextModal([&](QWidget* modal) {
-                CloseAtEnd closeAdv{modal};
-                auto* w = qobject_cast<frmAdv*>(modal);
-                QVERIFY(w);
-                QVERIFY(takesKeys(w));
-                reached = true;
+        logInToFactory("738514", [&](frmAdv& w) {
+            reached = true;
 
-                w->GridFreqSet->setFocus();
-                for (int r = 0; r < 3; ++r) {
-                    typeLimit(*w, "136");
-                    typeLimit(*w, "174");
-                }
-                prompts.answers << Answer::Yes;
-                QTest::mouseClick(w->CmdAdv(3), Qt::LeftButton);
-                QCOMPARE(w->node("B1")->text(0), QStringLiteral("Band136-174"));
-                // The radio still holds 400-470: the write asks first.
-                prompts.answers << Answer::Ok;
-                QTest::mouseClick(w->CmdAdv(1), Qt::LeftButton);
-                QVERIFY(waitFor([&] { return buttonsFree(*w); }));
-                QCOMPARE(prompts.texts(),
-                         QStringList({"Data has been changed,Save?", "FrequencyRange has been changed!Go on?"}));
-                for (int row : {208, 129, 130})
-                    QCOMPARE(rowOf(radio.memory(), row), imageBytes(row * 16, 16));
+            w.GridFreqSet->setFocus();
+            for (int r = 0; r < 3; ++r) {
+                typeLimit(w, "136");
+                typeLimit(w, "174");
+            }
+            prompts.answers << Answer::Yes;
+            QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
+            QCOMPARE(w.node("B1")->text(0), QStringLiteral("Band136-174"));
+            // The radio still holds 400-470: the write asks first.
+            prompts.answers << Answer::Ok;
+            QTest::mouseClick(w.CmdAdv(1), Qt::LeftButton);
+            QVERIFY(waitFor([&] { return buttonsFree(w); }));
+            QCOMPARE(prompts.texts(),
+                     QStringList({"Data has been changed,Save?", "FrequencyRange has been changed!Go on?"}));
+            for (int row : {208, 129, 130})
+                QCOMPARE(rowOf(radio.memory(), row), imageBytes(row * 16, 16));
 
-                clickNode(*w, "B1");
-                QCOMPARE(w->QTDevGrid[1]->cols(), 9);
-                clickCell(w->QTDevGrid[1], 2, 8);
-                typeEnter(w->TxtTun2, "123");
-                prompts.answers << Answer::Yes;
-                QTest::mouseClick(w->CmdAdv(1), Qt::LeftButton);
-                QVERIFY(waitFor([&] { return buttonsFree(*w); }));
-                QCOMPARE(prompts.messages.size(), 3);
-                QCOMPARE(int(st().MemData.at(0x0F61 + 7 * 13 + 1)), 123);
-                QCOMPARE(radio.memory().mid(0x0F00, 256), imageBytes(0x0F00, 256));
+            clickNode(w, "B1");
+            QCOMPARE(w.QTDevGrid[1]->cols(), 9);
+            clickCell(w.QTDevGrid[1], 2, 8);
+            typeEnter(w.TxtTun2, "123");
+            prompts.answers << Answer::Yes;
+            QTest::mouseClick(w.CmdAdv(1), Qt::LeftButton);
+            QVERIFY(waitFor([&] { return buttonsFree(w); }));
+            QCOMPARE(prompts.messages.size(), 3);
+            QCOMPARE(int(st().MemData.at(0x0F61 + 7 * 13 + 1)), 123);
+            QCOMPARE(radio.memory().mid(0x0F00, 256), imageBytes(0x0F00, 256));
 
-                radio.memory().replace(0x0F00, 256, otherTuning);
-                QTest::mouseClick(w->CmdAdv(0), Qt::LeftButton);
-                QVERIFY(waitFor([&] { return buttonsFree(*w); }));
-                QCOMPARE(imageBytes(0x0F00, 256), otherTuning);
-                QCOMPARE(w->TunGrid[1]->textMatrix(2, 2), QString::number(uint8_t(otherTuning[0xDD])));
-                QCOMPARE(w->QTDevGrid[1]->textMatrix(1, 1), QString::number(uint8_t(otherTuning[0x61])));
-                QCOMPARE(w->TuningBoxes[1][0]->text(), QString::number(uint8_t(otherTuning[0xC9])));
-                clickNode(*w, "C");
-                const int fine = uint8_t(otherTuning[0x16]) < 64 ? uint8_t(otherTuning[0x16]) * 256 + uint8_t(otherTuning[0x17])
-                                                                  : 0x3F00 + uint8_t(otherTuning[0x17]);
-                QCOMPARE(w->Text1[3]->text(), QString::number(fine));
+            radio.memory().replace(0x0F00, 256, otherTuning);
+            QTest::mouseClick(w.CmdAdv(0), Qt::LeftButton);
+            QVERIFY(waitFor([&] { return buttonsFree(w); }));
+            QCOMPARE(imageBytes(0x0F00, 256), otherTuning);
+            QCOMPARE(w.TunGrid[1]->textMatrix(2, 2), QString::number(uint8_t(otherTuning[0xDD])));
+            QCOMPARE(w.QTDevGrid[1]->textMatrix(1, 1), QString::number(uint8_t(otherTuning[0x61])));
+            QCOMPARE(w.TuningBoxes[1][0]->text(), QString::number(uint8_t(otherTuning[0xC9])));
+            clickNode(w, "C");
+            const int fine = uint8_t(otherTuning[0x16]) < 64 ? uint8_t(otherTuning[0x16]) * 256 + uint8_t(otherTuning[0x17])
+                                                              : 0x3F00 + uint8_t(otherTuning[0x17]);
+            QCOMPARE(w.Text1[3]->text(), QString::number(fine));
 
-                // The close box in the middle of a read: the window goes, the radio gets "E".
-                radio.options().stopAfterBlocks = radio.blocksAnswered() + 4;
-                QTest::mouseClick(w->CmdAdv(0), Qt::LeftButton);
-                QVERIFY(waitFor([&] { return radio.blocksAnswered() == radio.options().stopAfterBlocks; }));
-                QVERIFY(frmAdvClone::loaded());
-                w->close();
-            });
-            logIn(login);
+            // The close box in the middle of a read: the window goes, the radio gets "E".
+            radio.options().stopAfterBlocks = radio.blocksAnswered() + 4;
+            QTest::mouseClick(w.CmdAdv(0), Qt::LeftButton);
+            QVERIFY(waitFor([&] { return radio.blocksAnswered() == radio.options().stopAfterBlocks; }));
+            QVERIFY(frmAdvClone::loaded());
+            w.close();
         });
         QTest::mousePress(main.staDateTime, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
         QVERIFY(reached);

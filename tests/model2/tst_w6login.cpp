@@ -38,15 +38,6 @@ QByteArray settingsFile()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The stored form of `password`, with few rounds so the test stays quick.
-QString storedHash(const QString& password)
-{
-    const QByteArray salt = QByteArrayLiteral("w6-test-salt-16b");
-    const QByteArray key = factory::pbkdf2Sha256(password.toUtf8(), salt, 1000, 32);
-    return QStringLiteral("pbkdf2-sha256$1000$%1$%2")
-        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
-}
-
 // Either window with its controls by their common part.
 struct Login {
     std::unique_ptr<QDialog> window;
@@ -195,7 +186,7 @@ private slots:
         QFETCH(QString, factoryDefault);
         QFETCH(QString, otherDefault);
         const QString own = QStringLiteral("Kq7#x");
-        w6Settings().setValue(key, storedHash(own));
+        w6Settings().setValue(key, ::storedPassword(own, 1000, "w6-test-salt-16b"));
 
         ScriptedPrompts prompts;
         Login l = openLogin(window);

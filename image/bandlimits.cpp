@@ -27,6 +27,12 @@ void storeLimit(uint8_t* p, int mhz)
     p[1] = uint8_t((mhz % 10) * 16);
 }
 
+void rebuildVfo(int addr, const uint8_t* limit)
+{
+    st().MemData.set(addr, {limit[0], limit[1], 0x00, 0x00, limit[0], limit[1], 0x00, 0x00,
+                            0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x00, 0x46, 0x00});
+}
+
 int readLimit(const uint8_t* p)
 {
     return 10 * hexAsDecimal(p[0]) + hexAsDecimal(p[1]) / 10;

@@ -10,6 +10,9 @@
 
 inline constexpr int FreqLimitAddr = 0x0D00;
 
+// A VFO record at addr from the two bytes of a receive lower limit.
+void rebuildVfo(int addr, const uint8_t* limit);
+
 // A limit in 2 bytes: four BCD digits of the limit in tenths of a MHz.
 void storeLimit(uint8_t* p, int mhz);
 // The stored limit read back, each byte's hex digits read as a decimal number up to the first

@@ -6,5 +6,7 @@
 void initSettingDefaults();
 // 0x08B4-0x08B7.
 void initPresetTail();
+// The gain selectors and fine values of the analog page, two rows from addr.
+void initGainDefaults(int addr);
 // 0x0E90-0x0E9F, the 5-tone lengths.
 void initFiveToneLengths();

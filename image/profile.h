@@ -199,7 +199,6 @@ struct Profile {
     int channelRecordBase = 0;
     int channelNameBase = 0;
     int signalCodeBase = 0;
-    int freqLimitPairs = 0;   // 4 (two bands, rx and tx) or 3 (rx, tx, tuning range)
     // The names shown in the grid are copied into the image before a save, a write and a
     // language or area switch, so a name moves with its row. Without it names stay with the
     // channel number: a name reaches the image only when it is edited, and a row a list
@@ -227,9 +226,6 @@ struct Profile {
     void (*initMemData)() = nullptr;
     // The factory window's gain and tuning pages; every program has them, and a factory tree.
     TuningLayout (*tuningLayout)() = nullptr;
-
-    int imageSize() const { return imageRows * 16; }
-    int dataFileLength() const { return 16 + imageSize(); }
 };
 
 // The first program's profile.

@@ -129,7 +129,6 @@ const Profile& quarnelProfile()
         q.channelRecordBase = 0x1000;
         q.channelNameBase = 0x0010;
         q.signalCodeBase = 0x2000;
-        q.freqLimitPairs = 4;
         q.syncNamesFromGrid = true;
         q.readTip = 1066;
         q.writeTip = 1067;

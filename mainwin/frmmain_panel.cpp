@@ -65,8 +65,7 @@ int channelRow(const ChannelCells& grid)
 // The hidden channel number: whatever it holds, it stands for a channel of the program.
 int channelNumberOf(const QLineEdit* box)
 {
-    const double v = std::clamp(platform::val(box->text()), 1.0, double(channelCount()));
-    return int(platform::roundHalfAway(v));
+    return channelBoxChannel(box->text()).value_or(1);
 }
 
 }  // namespace

@@ -94,7 +94,6 @@ const Profile& w6Profile()
         w.channelRecordBase = 0x0010;
         w.channelNameBase = 0x08C0;
         w.signalCodeBase = 0x1010;
-        w.freqLimitPairs = 3;
         w.syncNamesFromGrid = false;
         w.scrambleGroupShown = true;
         w.twoToneMode = true;

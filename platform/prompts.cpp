@@ -1,5 +1,7 @@
 #include "platform/prompts.h"
 
+#include "platform/fileicons.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -81,6 +83,7 @@ public:
     std::optional<QString> file(const FileDialog& d) override
     {
         QFileDialog dlg(owner());
+        dlg.setIconProvider(fileIconsByName());
         dlg.setNameFilter(qtFilter(d.filter));
         dlg.setAcceptMode(d.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(d.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -6,7 +6,11 @@
 #include "tests/support/testmain.h"
 
 #include <QDialogButtonBox>
+#include <QAbstractFileIconProvider>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QLineEdit>
@@ -95,6 +99,33 @@ private slots:
         const auto answer = prompts().file(d);
         QVERIFY(answer);
         QCOMPARE(*answer, dir.filePath(chosen));
+    }
+
+    // The dialogs never read a file to show it: a read of some system files never returns.
+    void fileDialogsTellTypesByName()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.dat"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromHex("89504E470D0A1A0A0000000D49484452"));
+        f.close();
+        const QFileInfo info(path);
+        const QMimeDatabase db;
+        QCOMPARE(db.mimeTypeForFile(info).name(), QStringLiteral("image/png"));
+
+        FileDialog d;
+        d.fileName = path;
+        QString type;
+        testsupport::onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog && dialog->iconProvider());
+            type = dialog->iconProvider()->type(info);
+            dialog->reject();
+        });
+        QVERIFY(!prompts().file(d));
+        QVERIFY(!type.isEmpty());
+        QVERIFY(type != db.mimeTypeForName(QStringLiteral("image/png")).comment());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "image/panelfields.h"
 #include "image/state.h"
 #include "platform/editkit.h"
+#include "platform/eventhook.h"
 #include "platform/screenplace.h"
 #include "platform/twips.h"
 #include "platform/updown.h"
@@ -50,25 +51,15 @@ const NodePage nodePages[] = {
 // The roots show the first page under them and select its node: "B" node 2, any other node 5.
 constexpr int FunctionNode = 2, CommonNode = 5;
 
-// Runs `onPress` for a mouse press on `target` itself, not on a control in it.
-class PressWatcher : public QObject {
-public:
-    PressWatcher(QWidget* target, std::function<void()> onPress) : QObject(target), onPress_(std::move(onPress))
-    {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
+// Runs `handler` for a mouse press on `target` itself, not on a control in it.
+void onPress(QWidget* target, std::function<void()> handler)
+{
+    new platform::EventHook(target, [handler = std::move(handler)](QEvent* e) {
         if (e->type() == QEvent::MouseButtonPress)
-            onPress_();
+            handler();
         return false;
-    }
-
-private:
-    std::function<void()> onPress_;
-};
+    });
+}
 
 QLineEdit* codeBox(QWidget* parent, const char* name)
 {
@@ -160,7 +151,7 @@ void FrmOpSign::buildPages()
         page->setFont(normal);
         page->hide();
         pages->addWidget(page, 0, 0);
-        new PressWatcher(page, [this, i] { FraOp_Click(i); });
+        onPress(page, [this, i] { FraOp_Click(i); });
         FraOp[std::size_t(i)] = page;
     }
     setUpRowKeys();
@@ -235,7 +226,7 @@ void FrmOpSign::buildTree()
 // click that moves the current node.
 void FrmOpSign::watchTree()
 {
-    new PressWatcher(TreeOPS->viewport(), [this] { nodeClickDone_ = false; });
+    onPress(TreeOPS->viewport(), [this] { nodeClickDone_ = false; });
     connect(TreeOPS, &QTreeWidget::currentItemChanged, this, [this] {
         TreeOPS_NodeClick();
         nodeClickDone_ = true;

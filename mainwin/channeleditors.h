@@ -1,14 +1,11 @@
 #pragma once
 // The pieces the main window's channel editing is built of: one area's grid with its three
-// in-cell editors, and a plain event hook for the grid and editor events the window handles.
+// in-cell editors.
 
-#include <QObject>
 #include <array>
-#include <functional>
 
 class ChannelGridView;
 class QComboBox;
-class QEvent;
 class QLineEdit;
 
 // The grid of an area and the editors laid over its cells: a text box for frequencies and
@@ -21,17 +18,4 @@ struct ChannelArea {
     QComboBox* tone = nullptr;
     QComboBox* list = nullptr;
     std::array<int, 15> ColWidths{};
-};
-
-// Hands every event of `target` to `handler`; a true result swallows the event. Lives as long
-// as the target.
-class EventHook : public QObject {
-public:
-    EventHook(QObject* target, std::function<bool(QEvent*)> handler);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::function<bool(QEvent*)> handler_;
 };

@@ -9,6 +9,7 @@
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
 #include "platform/editkit.h"
+#include "platform/eventhook.h"
 #include "platform/prompts.h"
 
 #include <QComboBox>
@@ -66,7 +67,7 @@ void frmMain::setUpGridEditors()
 
         connect(grid, &QTableWidget::cellClicked, this, [this, area] { ChannelGrid_Click(area, false); });
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this, area] { ChannelGrid_Click(area, true); });
-        new EventHook(grid, [this, area](QEvent* ev) {
+        new platform::EventHook(grid, [this, area](QEvent* ev) {
             return ev->type() == QEvent::KeyPress && ChannelGrid_KeyDown(area, static_cast<QKeyEvent*>(ev));
         });
         // An editor stays over the cell it edits: whatever moves the cells commits it first.

@@ -1,4 +1,5 @@
 #include "platform/editkit.h"
+#include "platform/eventhook.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -273,59 +274,6 @@ private:
     bool busy_ = false;
 };
 
-class FocusInHook : public QObject {
-public:
-    FocusInHook(QWidget* target, std::function<void(Qt::FocusReason)> handler)
-        : QObject(target), handler_(std::move(handler))
-    {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn) {
-            const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                handler_(reason);
-        }
-        return false;
-    }
-
-private:
-    std::function<void(Qt::FocusReason)> handler_;
-};
-
-class KeyPressHook : public QObject {
-public:
-    KeyPressHook(QWidget* target, std::function<bool(const QKeyEvent*)> handler)
-        : QObject(target), handler_(std::move(handler))
-    {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        return e->type() == QEvent::KeyPress && handler_(static_cast<QKeyEvent*>(e));
-    }
-
-private:
-    std::function<bool(const QKeyEvent*)> handler_;
-};
-
-class EscapeKeeper : public QObject {
-public:
-    explicit EscapeKeeper(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        const QKeyEvent* k = e->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(e) : nullptr;
-        return k && k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier;
-    }
-};
-
 }  // namespace
 
 QObject* handleEditKeys(QWidget* target, EditKeyHandlers handlers)
@@ -345,12 +293,21 @@ QObject* commitOnFocusLoss(QWidget* target, std::function<void()> commit)
 
 QObject* onFocusIn(QWidget* target, std::function<void(Qt::FocusReason)> handler)
 {
-    return new FocusInHook(target, std::move(handler));
+    return new EventHook(target, [handler = std::move(handler)](QEvent* e) {
+        if (e->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                handler(reason);
+        }
+        return false;
+    });
 }
 
 QObject* onKeyPress(QWidget* target, std::function<bool(const QKeyEvent*)> handler)
 {
-    return new KeyPressHook(target, std::move(handler));
+    return new EventHook(target, [handler = std::move(handler)](QEvent* e) {
+        return e->type() == QEvent::KeyPress && handler(static_cast<QKeyEvent*>(e));
+    });
 }
 
 void selectAllOf(QLineEdit* box, Qt::FocusReason reason)
@@ -383,7 +340,9 @@ void enterPressesButton(QAbstractButton* button)
 
 void keepOpenOnEscape(QDialog* dialog)
 {
-    new EscapeKeeper(dialog);
+    onKeyPress(dialog, [](const QKeyEvent* k) {
+        return k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier;
+    });
 }
 
 void placeOverCell(QWidget* editor, QTableWidget* table, int row, int col, double widthFactor, bool keepHeight)

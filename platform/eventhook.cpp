@@ -1,4 +1,6 @@
-#include "mainwin/channeleditors.h"
+#include "platform/eventhook.h"
+
+namespace platform {
 
 EventHook::EventHook(QObject* target, std::function<bool(QEvent*)> handler)
     : QObject(target), handler_(std::move(handler))
@@ -10,3 +12,5 @@ bool EventHook::eventFilter(QObject* watched, QEvent* event)
 {
     return handler_(event) || QObject::eventFilter(watched, event);
 }
+
+}  // namespace platform

@@ -175,13 +175,13 @@ void frmAdv::TxtFreqSet_Escape()
 
 bool frmAdv::openEditorOnKey(const QKeyEvent* key, const std::function<bool()>& open, QLineEdit* editor)
 {
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (platform::isEnterKey(key)) {
         open();
         return true;
     }
     // Keypad digits type their digit as the digit keys do.
-    const QString text = key->text();
-    if (text.size() != 1 || !platform::isDigitChar(text[0]) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    const QString text = platform::typedKey(key, platform::isDigitChar);
+    if (text.isEmpty())
         return false;
     if (open()) {
         editor->setText(text);

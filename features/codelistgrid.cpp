@@ -9,21 +9,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-QString typedKey(const QKeyEvent* k, const std::function<bool(QChar)>& accepts)
-{
-    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || k->text().size() != 1)
-        return {};
-    QChar c = k->text().front();
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-        c = QChar(c.unicode() - 'a' + 'A');
-    return accepts(c) ? QString(c) : QString();
-}
-
-bool isEnterKey(const QKeyEvent* k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
 CodeListGrid::CodeListGrid(QWidget* page, Setup setup, QString& oldText, QWidget* save)
     : QObject(page), setup_(std::move(setup)), oldText_(oldText), save_(save)
 {
@@ -137,13 +122,13 @@ bool CodeListGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (isEnterKey(k)) {
+        if (platform::isEnterKey(k)) {
             enterOnGrid();
             return true;
         }
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
-        const QString typed = typedKey(k, setup_.accepts);
+        const QString typed = platform::typedKey(k, setup_.accepts);
         if (!typed.isEmpty()) {
             showEditor(typed);
             return true;

@@ -8,14 +8,8 @@
 #include <functional>
 
 class FlexGrid;
-class QKeyEvent;
 class QLineEdit;
 class QWidget;
-
-// The character a key types when `accepts` takes it ("a"-"z" upper-cased first), else an empty
-// text; keys with Ctrl or Alt type nothing.
-QString typedKey(const QKeyEvent* k, const std::function<bool(QChar)>& accepts);
-bool isEnterKey(const QKeyEvent* k);
 
 class CodeListGrid : public QObject {
     Q_OBJECT

@@ -280,14 +280,14 @@ bool FiveToneView::Grid5Tone_KeyPress(const QKeyEvent* k)
 {
     const int row = Grid5Tone->row();
     const int col = Grid5Tone->col();
-    if (isEnterKey(k)) {
+    if (platform::isEnterKey(k)) {
         if (col == StandardCol)
             Show5ToneEditor();
         else if (row < FiveToneEntries)
             Grid5Tone->setCell(row + 1, StandardCol);
         return true;
     }
-    const QString digit = typedKey(k, fiveToneAccepts);
+    const QString digit = platform::typedKey(k, fiveToneAccepts);
     if (col == IdCol && !digit.isEmpty()) {
         Show5ToneEditor();
         Txt5T->setText(digit);
@@ -300,7 +300,7 @@ bool FiveToneView::Grid5Tone_KeyPress(const QKeyEvent* k)
 
 bool FiveToneView::Cbo5T_KeyPress(const QKeyEvent* k)
 {
-    if (isEnterKey(k)) {
+    if (platform::isEnterKey(k)) {
         Cbo5T_Validate(true);
         Grid5Tone->setCell(Grid5Tone->row(), IdCol);
         return true;
@@ -333,7 +333,7 @@ bool FiveToneView::eventFilter(QObject* watched, QEvent* event)
     // Esc must not reach the window; the list's own handling comes first.
     if (watched == Cbo5T && event->type() == QEvent::ShortcutOverride) {
         const auto* k = static_cast<const QKeyEvent*>(event);
-        if (isEnterKey(k) || k->key() == Qt::Key_Escape || k->key() == Qt::Key_Backspace) {
+        if (platform::isEnterKey(k) || k->key() == Qt::Key_Escape || k->key() == Qt::Key_Backspace) {
             event->accept();
             return true;
         }

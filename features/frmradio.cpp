@@ -190,13 +190,12 @@ bool frmRadio::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == MSRadioGrid && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<const QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (platform::isEnterKey(k)) {
             gridEnter();
             return true;
         }
-        const QString text = k->text();
-        if (text.size() == 1 && platform::isDigitChar(text[0])
-            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QString text = platform::typedKey(k, platform::isDigitChar);
+        if (!text.isEmpty()) {
             ShowRadioEditor();
             if (txtRadio->isVisible()) {
                 txtRadio->setText(text);

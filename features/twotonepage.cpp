@@ -178,13 +178,13 @@ void TwoTonePage::Txt2T_Escape()
 void TwoTonePage::gridKey(int index, const QKeyEvent* key)
 {
     FlexGrid* g = Grid2Tone[std::size_t(index)];
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (platform::isEnterKey(key)) {
         const GridCell to = twoToneEnter(index, g->row(), g->col(), false);
         g->setCell(to.row, to.col);
         return;
     }
-    const QString text = key->text();
-    if (text.size() == 1 && platform::isDigitChar(text[0])) {
+    const QString text = platform::typedKey(key, platform::isDigitChar);
+    if (!text.isEmpty()) {
         Show2ToneEditor(index);
         if (Txt2T->isVisible()) {
             Txt2T->setText(text);
@@ -204,7 +204,7 @@ bool TwoTonePage::eventFilter(QObject* watched, QEvent* event)
             // Typed characters belong to the page; moving keys stay the grid's.
             const bool typed = !k->text().isEmpty() && k->text()[0].isPrint()
                                && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-            if (!typed && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            if (!typed && !platform::isEnterKey(k))
                 return false;
             gridKey(i, k);
             return true;

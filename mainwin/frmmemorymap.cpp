@@ -204,7 +204,7 @@ bool frmMemoryMap::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == msgMemory && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (platform::isEnterKey(k)) {
             ShowMemEditor(msgMemory->row(), msgMemory->col());
             return true;
         }

@@ -146,6 +146,21 @@ bool isHexChar(QChar c)
            || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
 }
 
+QString typedKey(const QKeyEvent* k, const std::function<bool(QChar)>& accepts)
+{
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || k->text().size() != 1)
+        return {};
+    QChar c = k->text().front();
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        c = QChar(c.unicode() - 'a' + 'A');
+    return accepts(c) ? QString(c) : QString();
+}
+
+bool isEnterKey(const QKeyEvent* k)
+{
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+
 void filterLineEdit(QLineEdit* edit, std::function<bool(QChar)> accept, bool upperCase, int maxLength,
                     FilterMode mode)
 {
@@ -205,7 +220,7 @@ private:
     std::function<bool()> handlerFor(const QKeyEvent* k) const
     {
         const char letter = ctrlLetterOf(k, true);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && h_.enter)
+        if (isEnterKey(k) && h_.enter)
             return h_.enter;
         if (k->key() == Qt::Key_Escape && h_.escape)
             return h_.escape;

@@ -56,6 +56,12 @@ bool isNameChar(QChar c);     // codes 32 to 122
 bool isDigitChar(QChar c);    // "0"-"9"
 bool isHexChar(QChar c);      // "0"-"9", "A"-"F", "a"-"f"
 
+// The character a key types when `accepts` takes it ("a"-"z" upper-cased first), else an empty
+// text; keys with Ctrl or Alt type nothing.
+QString typedKey(const QKeyEvent* k, const std::function<bool(QChar)>& accepts);
+// Return or the keypad's Enter.
+bool isEnterKey(const QKeyEvent* k);
+
 // Installs a CharFilter on a line edit.
 void filterLineEdit(QLineEdit* edit, std::function<bool(QChar)> accept, bool upperCase, int maxLength,
                     FilterMode mode = FilterMode::Clean);

@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include <utility>
+
 using platform::Answer;
 
 namespace {
@@ -139,7 +141,6 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
     selectNode(QStringLiteral("A"));
     TreeAdv_NodeClick();
     RefreshAdvAll();
-    AdvChanged = 0;
 }
 
 frmAdv::~frmAdv() = default;
@@ -267,6 +268,7 @@ void frmAdv::RefreshAdvAll()
     RefreshFreqSet();
     RefreshAnalogSet();
     RefreshDevDatas();
+    editedPages_.clear();
     AdvChanged = 0;
 }
 
@@ -284,25 +286,45 @@ void frmAdv::AskSaveAdv()
     AdvChanged = 0;
     const Answer a = platform::msgBox(Txt(1378), platform::Buttons::YesNoCancel, platform::Icon::Question,
                                       st().profile->product);
-    if (a == Answer::Yes) {
-        if (pageShown_ == PageFreqSet)
-            ApplyFreqSet();
-        else if (pageShown_ == PageAnalogue)
-            ApplyAnalogSet();
-        else
-            ApplyDevDatas();
-    } else if (a == Answer::No) {
-        if (pageShown_ == PageFreqSet) {
-            RefreshFreqSet();
-            fraFreq->raise();
-        } else if (pageShown_ == PageAnalogue) {
-            RefreshAnalogSet();
-        } else {
-            RefreshDevDatas();
-        }
-    } else {
+    if (a == Answer::Cancel) {
         AdvChanged = -1;
+        return;
     }
+    // Edits that an earlier Cancel kept on another page are still on show: the answer is for
+    // them too, or they would look applied and never be.
+    std::set<int> pages = std::exchange(editedPages_, {});
+    pages.insert(pageKind(pageShown_));
+    for (int page : pages) {
+        if (a == Answer::Yes) {
+            if (page == PageFreqSet)
+                ApplyFreqSet();
+            else if (page == PageAnalogue)
+                ApplyAnalogSet();
+            else
+                ApplyDevDatas();
+        } else {
+            if (page == PageFreqSet)
+                RefreshFreqSet();
+            else if (page == PageAnalogue)
+                RefreshAnalogSet();
+            else
+                RefreshDevDatas();
+        }
+    }
+    if (a == Answer::No && pageShown_ == PageFreqSet)
+        fraFreq->raise();
+}
+
+void frmAdv::pageEdited(int page)
+{
+    editedPages_.insert(pageKind(page));
+    AdvChanged = -1;
+}
+
+void frmAdv::pageSettled(int page)
+{
+    editedPages_.erase(pageKind(page));
+    AdvChanged = editedPages_.empty() ? 0 : -1;
 }
 
 void frmAdv::CommitAdvEdit()

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <array>
 #include <functional>
+#include <set>
 
 class FlexGrid;
 class QComboBox;
@@ -35,6 +36,9 @@ public:
     // The pages, as the tree shows them: the band-limit page, the analog page, or tuning page
     // 0 to 3.
     enum Page { PageFreqSet = -2, PageAnalogue = -1 };
+    // Every tuning page is applied and reloaded with the others.
+    static constexpr int TuningPages = 0;
+    static int pageKind(int page) { return page < 0 ? page : TuningPages; }
     int pageShown() const { return pageShown_; }
 
     QWidget* PicTree = nullptr;
@@ -189,9 +193,16 @@ private:
     QLabel* label2_ = nullptr;
     uint8_t cloneTunStatus_ = 0;
     int pageShown_ = PageFreqSet;
+    // The pages with edits not yet applied or reloaded, as pageKind gives them. Cancel keeps
+    // them while another page is shown; the next answer to the save prompt covers them too.
+    std::set<int> editedPages_;
     int splitLeft_ = 2040;  // twips
     bool selectingNode_ = false;
     bool clickRan_ = false;
     bool nodeClickQueued_ = false;
     bool freqEditorOpen_ = false;
+
+    void pageEdited(int page);
+    // A page's edits are applied or reloaded: the prompt stays armed for other pages' edits.
+    void pageSettled(int page);
 };

@@ -61,7 +61,7 @@ void frmAdv::buildAnalogPage()
             list->addItems(output ? gainOutputItems() : gainInputItems());
             list->setObjectName((output ? QStringLiteral("Cbooutput(%1)") : QStringLiteral("Cboinput(%1)")).arg(k));
             (output ? Cbooutput : Cboinput)[std::size_t(k)] = list;
-            connect(list, &QComboBox::activated, this, [this] { AdvChanged = -1; });
+            connect(list, &QComboBox::activated, this, [this] { pageEdited(PageAnalogue); });
             platform::handleEditKeys(list, {[list] { return platform::sendTab(list); }, {}, {}, {}});
         }
     }
@@ -92,7 +92,7 @@ void frmAdv::buildAnalogPage()
             UpDown1[std::size_t(i)] = arrows;
 
             // An arrow step and a clamp change the text too, and count as edits.
-            connect(box, &QLineEdit::textChanged, this, [this] { AdvChanged = -1; });
+            connect(box, &QLineEdit::textChanged, this, [this] { pageEdited(PageAnalogue); });
             platform::onFocusIn(box, [box](Qt::FocusReason reason) { platform::selectAllOf(box, reason); });
             platform::commitOnFocusLoss(box, [this, i] { Text1_LostFocus(i); });
             platform::handleEditKeys(box, {[this, i, box] {
@@ -155,7 +155,7 @@ void frmAdv::RefreshAnalogSet()
     for (std::size_t i = 0; i < Text1.size(); ++i)
         Text1[i]->setText(v.fine[i]);
     // Filling the controls is no edit.
-    AdvChanged = 0;
+    pageSettled(PageAnalogue);
 }
 
 void frmAdv::ApplyAnalogSet()

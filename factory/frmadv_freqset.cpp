@@ -115,7 +115,7 @@ void frmAdv::ApplyFreqSet()
     }
     if (f.afterLimitsApplied)
         f.afterLimitsApplied(*this);
-    AdvChanged = 0;
+    pageSettled(PageFreqSet);
 }
 
 void frmAdv::ShowFreqSetEditor()
@@ -153,7 +153,7 @@ void frmAdv::TxtFreqSet_Validate()
     if (!e.otherText.isEmpty())
         GridFreqSet->setTextMatrix(FreqSetRow, otherCol, e.otherText);
     if (e.changed)
-        AdvChanged = -1;
+        pageEdited(PageFreqSet);
 }
 
 void frmAdv::TxtFreqSet_Enter()

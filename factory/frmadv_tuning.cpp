@@ -261,7 +261,7 @@ void frmAdv::validateCell(CellEditor& e)
     e.box->hide();
     const TuningCommit c = commitTuningCell(typed, TunOldText);
     if (c.changed)
-        AdvChanged = -1;
+        pageEdited(TuningPages);
     FlexGrid* g = gridOf(e, TunEditPage);
     g->setTextMatrix(e.row, e.col, c.text);
     paintCell(g, e.row, e.col, c.red);
@@ -336,7 +336,7 @@ void frmAdv::tuningBoxLostFocus(QLineEdit* box, bool keepTyped)
     const TuningCommit c = (keepTyped ? commitKeptBox : commitTuningBox)(box->text(), boxOldText_);
     box->setText(c.text);
     if (c.changed)
-        AdvChanged = -1;
+        pageEdited(TuningPages);
 }
 
 bool frmAdv::tuningEvent(QObject* watched, QEvent* event)
@@ -408,11 +408,11 @@ void frmAdv::RefreshDevDatas()
             paintCell(g, c.row, c.col, tuningRed(text));
         }
     }
-    AdvChanged = 0;
+    pageSettled(TuningPages);
 }
 
 void frmAdv::ApplyDevDatas()
 {
-    AdvChanged = 0;
+    pageSettled(TuningPages);
     ApplyTuning(st().MemData, tuning_, tuningShown());
 }

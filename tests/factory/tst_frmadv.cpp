@@ -207,6 +207,47 @@ private slots:
         QCOMPARE(spied + state->host.calls, calls);
     }
 
+    // Edits that Cancel kept on a page left behind are covered by the next answer, wherever it
+    // is given: they never stay on show without reaching the image, and nothing between (a
+    // tuning read) drops the question.
+    void keptEditsAnsweredLater_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("Yes applies them") << int(Answer::Yes) << "420"
+                                          << QByteArray::fromHex("42004900400049001360174013601740");
+        QTest::newRow("No reloads them") << int(Answer::No) << "400"
+                                         << QByteArray::fromHex("40004900400049001360174013601740");
+    }
+    void keptEditsAnsweredLater()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, cell);
+        QFETCH(QByteArray, row);
+        ActingPrompts prompts;
+        frmAdv w(nullptr);
+        QVERIFY(showActive(w));
+        clickCell(w, 1, 1);
+        QTest::keyClicks(w.TxtFreqSet, "420");
+        QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
+
+        prompts.answers << Answer::Cancel;
+        clickNode(w, "B0");
+        w.RefreshDevDatas();  // what a tuning read does
+        QCOMPARE(w.AdvChanged, -1);
+
+        prompts.answers << Answer(answer) << Answer::Cancel;
+        clickNode(w, "A");
+        QCOMPARE(prompts.messages.size() >= 2, true);
+        QCOMPARE(w.GridFreqSet->textMatrix(1, 1), cell);
+        QCOMPARE(limitRow(), row);
+        QCOMPARE(w.AdvChanged, 0);
+        const auto asked = prompts.messages.size();
+        w.CmdAdv_Click(3);  // Apply: nothing left to ask about
+        QCOMPARE(prompts.messages.size(), asked);
+    }
+
     // Editing a limit in place: the editor's keys, the Enter walk and where a commit lands.
     void editLimits()
     {

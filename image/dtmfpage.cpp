@@ -9,7 +9,6 @@ using field::DigitRun;
 using field::DigitSet;
 
 constexpr int FastCallBase = 0x0DB0;
-constexpr field::Bits SelectiveCall = field::bitAt(0x0833, 2);
 constexpr field::Bits Intermediate = field::byteAt(0x0D24);
 constexpr field::Bits Group = field::byteAt(0x0D25);
 constexpr int GroupFirst = 10, GroupLast = 15;  // "A" .. "#"
@@ -47,7 +46,7 @@ DtmfValues LoadDtmfPage(const MemImage& m)
     DtmfValues v;
     for (int k = 0; k < FastCallEntries; ++k)
         v.fastCalls[std::size_t(k)] = field::get(m, fastCall(k));
-    v.signalling = field::get(m, SelectiveCall);
+    v.signalling = field::get(m, DtmfSelectiveCall);
     const int intermediate = field::get(m, Intermediate);
     v.intermediate = intermediate <= 15 ? intermediate : 0;
     const int group = field::get(m, Group);
@@ -62,7 +61,7 @@ void SaveDtmfPage(MemImage& m, const DtmfValues& v)
     for (int k = 0; k < FastCallEntries; ++k)
         field::set(m, fastCall(k), dtmfDigits(v.fastCalls[std::size_t(k)]));
     if (v.signalling >= 0)
-        field::set(m, SelectiveCall, v.signalling);
+        field::set(m, DtmfSelectiveCall, v.signalling);
     if (v.intermediate >= 0)
         field::set(m, Intermediate, v.intermediate);
     if (v.group >= 0)

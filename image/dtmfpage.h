@@ -3,6 +3,7 @@
 // options and the two inhibit codes. Digits are DTMF digit bytes: 0-9, "A"-"D" 10-13, "*" 14,
 // "#" 15; a byte of 16 or more is no digit and is skipped, so the digits behind it close up.
 
+#include "image/field.h"
 #include "image/memimage.h"
 #include "image/pagetexts.h"
 
@@ -13,6 +14,8 @@
 inline constexpr int FastCallEntries = 10;
 inline constexpr int FastCallLength = 16;
 inline constexpr int InhibitCodeLength = 10;
+// DTMF signalling: set for selective call, clear for code squelch.
+inline constexpr field::Bits DtmfSelectiveCall = field::bitAt(0x0833, 2);
 
 // The options are list entries; an editable list left with no entry chosen (-1) keeps what
 // the image holds.

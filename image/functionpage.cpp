@@ -1,5 +1,6 @@
 #include "image/functionpage.h"
 
+#include "image/manualflag.h"
 #include "image/profile.h"
 #include "image/state.h"
 #include "platform/editkit.h"
@@ -62,7 +63,7 @@ FieldRows functionRows(const Profile& profile)
         check("chkOp", [] { return Txt(1431); }, bitAt(0x0832, 3)),
         check("chkRecStop", [] { return Txt(1432); }, bitAt(0x0832, 0)),
         check("ChkRelay", [] { return Txt(1433); }, bitAt(0x0830, 2)),
-        check("ChkManual", [] { return Txt(1435); }, bitAt(0x0831, 4)),
+        check("ChkManual", [] { return Txt(1435); }, ManualFlag),
         check("ChkPTTID", [] { return Txt(1438); }, bitAt(0x0832, 2)),
         list("CboPttID", [] { return QStringLiteral("PTT ID ") + Txt(1354); },
              [] { return QStringList{QStringLiteral("MSK"), QStringLiteral("DTMF")}; }, bitAt(0x0832, 4)),

@@ -3,6 +3,7 @@
 #include "image/areas.h"
 #include "image/channeledit.h"
 #include "image/channels.h"
+#include "image/dtmfpage.h"
 #include "image/state.h"
 #include "platform/numtext.h"
 
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr int SignalCodeDigits = 10;
-constexpr int SelectiveCallAddr = 0x0833;
-constexpr uint8_t SelectiveCallBit = 0x04;
 constexpr int SelectorLength = 4;
 
 // The record of the current row, or nullopt when no channel row is current.
@@ -112,7 +111,7 @@ void commitDecodeGroup(int group)
 
 bool selectiveCall()
 {
-    return st().MemData.at(SelectiveCallAddr) & SelectiveCallBit;
+    return field::get(st().MemData, DtmfSelectiveCall);
 }
 
 int signalCodeMaxLength()

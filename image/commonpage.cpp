@@ -1,6 +1,7 @@
 #include "image/commonpage.h"
 
 #include "image/state.h"
+#include "platform/editkit.h"
 #include "platform/numtext.h"
 
 #include <algorithm>
@@ -109,5 +110,5 @@ QString stepCommonBox(int box, const QString& text, int direction)
 
 bool commonBoxAccepts(QChar c)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return platform::isDigitChar(c);
 }

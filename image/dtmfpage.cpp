@@ -2,6 +2,7 @@
 
 #include "image/field.h"
 #include "image/state.h"
+#include "platform/editkit.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ QString dtmfDigits(const QString& text)
 {
     QString digits;
     for (QChar c : text) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('d'))
-            c = QChar(c.unicode() - 'a' + 'A');
+        c = platform::upperAscii(c);
         if (dtmfAccepts(c))
             digits += c;
     }

@@ -18,5 +18,5 @@ void saveEmbeddedMessage(MemImage& m, const QString& text)
 
 bool embeddedMessageAccepts(QChar c)
 {
-    return c.unicode() < 0xFF;
+    return field::holds(message, c);
 }

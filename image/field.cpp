@@ -137,13 +137,18 @@ QString get(const MemImage& m, TextRun f)
     return text;
 }
 
+bool holds(TextRun f, QChar c)
+{
+    return c.unicode() <= 0xFF && !(f.pad == 0xFF && c.unicode() == 0xFF);
+}
+
 int set(MemImage& m, TextRun f, const QString& text)
 {
     int n = 0;
     for (QChar c : text) {
         if (n == f.length)
             break;
-        if (c.unicode() > 0xFF || (f.pad == 0xFF && c.unicode() == 0xFF))
+        if (!holds(f, c))
             continue;
         m.at(f.addr + n++) = uint8_t(c.unicode());
     }

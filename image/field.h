@@ -94,8 +94,10 @@ struct TextRun {
 };
 // The characters of the run; with a pad of 0xFF its 0xFF bytes are left out.
 QString get(const MemImage& m, TextRun f);
+// Whether the run can hold a character: its code is at most 255 and is not the pad 0xFF.
+bool holds(TextRun f, QChar c);
 // Writes the characters of `text`, at most `length`, and the pad over the rest. A character the
-// run cannot hold (a code above 255, or the pad 0xFF itself) is skipped. Returns the number of
+// run cannot hold is skipped. Returns the number of
 // characters written.
 int set(MemImage& m, TextRun f, const QString& text);
 // Shown texts the radio keeps printable: bytes outside 32-122 are first written back as

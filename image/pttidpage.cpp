@@ -1,5 +1,6 @@
 #include "image/pttidpage.h"
 
+#include "image/dtmfpage.h"
 #include "image/field.h"
 
 namespace {
@@ -13,13 +14,6 @@ constexpr DigitRun MskBot{0x0DA0, 4, DigitSet::Decimal};
 constexpr field::TextRun MskEot{0x0DA8, 6, 0xFF};
 // Cleared behind a short MSK BOT; an empty or four-digit BOT leaves them.
 constexpr int MskBotTail = 0x0DA4, MskBotTailEnd = 0x0DA6;
-
-// The keys of a DTMF pad: "0"-"9", "A"-"D", "*" and "#".
-bool isDtmfChar(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('D'))
-           || c == QLatin1Char('*') || c == QLatin1Char('#');
-}
 
 }  // namespace
 
@@ -58,14 +52,13 @@ int pttEotLength(int type)
 bool pttBotAccepts(int type, QChar c)
 {
     if (type == PttIdDtmf)
-        return isDtmfChar(c);
+        return dtmfAccepts(c);
     return field::digitValue(DigitSet::Decimal, c) >= 0;
 }
 
 bool pttEotAccepts(int type, QChar c)
 {
     if (type == PttIdDtmf)
-        return isDtmfChar(c);
-    // One byte per character, and 0xFF would read back as no character.
-    return c.unicode() < 0xFF;
+        return dtmfAccepts(c);
+    return field::holds(MskEot, c);
 }

@@ -1,6 +1,7 @@
 #include "image/twotonepage.h"
 
 #include "image/field.h"
+#include "platform/editkit.h"
 #include "platform/numtext.h"
 
 #include <QLocale>
@@ -245,10 +246,7 @@ int twoToneEditorLength(int index, int col)
 
 bool twoToneEditorAccepts(int index, int col, QChar c)
 {
-    const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (index == EncodeGrid && col == 3)
-        return digit;
-    return digit || c == QLatin1Char('.') || c == QLatin1Char(',');
+    return index == EncodeGrid && col == 3 ? platform::isDigitChar(c) : platform::isFreqChar(c);
 }
 
 GridCell twoToneEnter(int index, int row, int col, bool inEditor)

@@ -90,8 +90,7 @@ QString CharFilter::cased(const QString& text) const
         return text;
     QString out = text;
     for (QChar& c : out)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
+        c = upperAscii(c);
     return out;
 }
 
@@ -146,13 +145,16 @@ bool isHexChar(QChar c)
            || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
 }
 
+QChar upperAscii(QChar c)
+{
+    return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 'a' + 'A') : c;
+}
+
 QString typedKey(const QKeyEvent* k, const std::function<bool(QChar)>& accepts)
 {
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || k->text().size() != 1)
         return {};
-    QChar c = k->text().front();
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-        c = QChar(c.unicode() - 'a' + 'A');
+    const QChar c = upperAscii(k->text().front());
     return accepts(c) ? QString(c) : QString();
 }
 

@@ -55,6 +55,8 @@ bool isFreqChar(QChar c);     // digits, "." and ","
 bool isNameChar(QChar c);     // codes 32 to 122
 bool isDigitChar(QChar c);    // "0"-"9"
 bool isHexChar(QChar c);      // "0"-"9", "A"-"F", "a"-"f"
+// "a"-"z" as "A"-"Z"; every other character, other letters too, as it is.
+QChar upperAscii(QChar c);
 
 // The character a key types when `accepts` takes it ("a"-"z" upper-cased first), else an empty
 // text; keys with Ctrl or Alt type nothing.

@@ -13,9 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -86,23 +84,11 @@ struct ActingPrompts : ScriptedPrompts {
     }
 };
 
-// A link to the radio's device in `dir` that goes when the device does, as a device node does:
-// the pseudo-terminal's own path may soon belong to another one, which a retry would open.
-inline QString deviceLink(FakeRadio& radio, const QTemporaryDir& dir)
-{
-    const QString path = dir.filePath(QStringLiteral("radio"));
-    if (!QFile::link(radio.devicePath(), path))
-        return radio.devicePath();
-    QObject::connect(&radio, &FakeRadio::deviceClosed, [path] { QFile::remove(path); });
-    return path;
-}
-
 // Fresh state for the program of `profile`, a main window double, and a radio behind COM1.
 // The waits that only pace a real cable are shortened; the reply timeouts stay as they are.
 struct LinkFixture {
     HostDouble host;
     ActingPrompts prompts;
-    QTemporaryDir devices;
     std::unique_ptr<FakeRadio> radio;
 
     explicit LinkFixture(const FakeRadioOptions& options = {}, const Profile& profile = quarnelProfile())
@@ -117,7 +103,7 @@ struct LinkFixture {
         setMainHost(&host);
         radio = std::make_unique<FakeRadio>(options);
         if (radio->open())
-            platform::setComPortOverride(1, deviceLink(*radio, devices));
+            platform::setComPortOverride(1, radio->devicePath());
         st().ComPortNo = 1;
     }
     ~LinkFixture()

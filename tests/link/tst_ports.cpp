@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -148,8 +147,7 @@ private slots:
     {
         FakeRadio radio;
         QVERIFY(radio.open());
-        QTemporaryDir dir;
-        platform::setComPortOverride(2, deviceLink(radio, dir));
+        platform::setComPortOverride(2, radio.devicePath());
         platform::SerialPort port;
         port.setCommPort(2);
         QVERIFY(port.open());

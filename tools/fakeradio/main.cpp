@@ -48,7 +48,7 @@ int main(int argc, char** argv)
         {QStringLiteral("ident"), QStringLiteral("16 ident bytes in hex (default: the radio's limit row)."), QStringLiteral("hex")},
         {QStringLiteral("handshake"), QStringLiteral("Handshake text (default the model's: PROIDW6, VBE8428)."), QStringLiteral("text")},
         {QStringLiteral("memory"), QStringLiteral("Memory size in bytes (default the model's: 16384, 8192)."), QStringLiteral("bytes")},
-        {QStringLiteral("link"), QStringLiteral("Also make a symbolic link to the device at this path."), QStringLiteral("path")},
+        {QStringLiteral("link"), QStringLiteral("Also make a symbolic link to the device at this path; it leads nowhere once the device is closed."), QStringLiteral("path")},
         {QStringLiteral("ignore"), QStringLiteral("Do not answer packet N."), QStringLiteral("N")},
         {QStringLiteral("corrupt"), QStringLiteral("Invert the first reply byte of packet N."), QStringLiteral("N")},
         {QStringLiteral("garbage"), QStringLiteral("Send stray bytes ahead of the reply to packet N."), QStringLiteral("N")},
@@ -97,15 +97,18 @@ int main(int argc, char** argv)
     const QString link = p.value(QStringLiteral("link"));
     if (!link.isEmpty()) {
         QFile::remove(link);
-        if (!QFile::link(radio.ptyPath(), link)) {
+        if (!QFile::link(radio.devicePath(), link)) {
             std::fprintf(stderr, "fakeradio: cannot make the link %s\n", qPrintable(link));
             return 1;
         }
     }
-    std::printf("%s\n", qPrintable(radio.ptyPath()));
+    // The radio's own link, not the terminal: it goes with the device, so a port opened again
+    // after --close-after finds nothing instead of another process's terminal.
+    std::printf("%s\n", qPrintable(radio.devicePath()));
     std::fflush(stdout);
 
     if (p.isSet(QStringLiteral("verbose"))) {
+        std::fprintf(stderr, "fakeradio: terminal %s\n", qPrintable(radio.ptyPath()));
         QObject::connect(&radio, &FakeRadio::packetReceived, [](const QByteArray& b) {
             std::fprintf(stderr, "<- %s\n", b.toHex(' ').constData());
         });

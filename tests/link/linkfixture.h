@@ -149,9 +149,17 @@ inline QString hexOf(const QByteArray& b)
     return QString::fromLatin1(b.toHex(' ').toUpper());
 }
 
-inline FakeRadioOptions stoppingAfter(int blocks)
+// The head of a block packet: kind ('R' or 'W'), the address of a 16-byte row, high byte
+// first, and the length.
+inline QByteArray blockRequest(char kind, int row, int length)
 {
-    FakeRadioOptions o;
+    const int a = row * 16;
+    return QByteArray() + kind + char(a >> 8) + char(a & 0xFF) + char(length);
+}
+
+inline FakeRadioOptions stoppingAfter(int blocks, int model = 1)
+{
+    FakeRadioOptions o = FakeRadioOptions::forModel(model);
     o.stopAfterBlocks = blocks;
     return o;
 }

@@ -38,8 +38,7 @@ QList<QPair<int, int>> writeBlocks()
 
 QString readRequest(int row)
 {
-    const int a = row * 16;
-    return hexOf(QByteArray() + 'R' + char(a >> 8) + char(a & 0xFF) + char(0x40));
+    return hexOf(blockRequest('R', row, 0x40));
 }
 
 int countOf(const QStringList& list, const QString& item)
@@ -113,10 +112,8 @@ private slots:
         WAIT_FOR_END(f.host);
 
         QStringList expected{hexOf("PROIDW6"), "02", "06"};
-        for (const auto& [row, len] : writeBlocks()) {
-            const int a = row * 16;
-            expected << hexOf(QByteArray() + 'W' + char(a >> 8) + char(a & 0xFF) + char(len) + imageBytes(a, len));
-        }
+        for (const auto& [row, len] : writeBlocks())
+            expected << hexOf(blockRequest('W', row, len) + imageBytes(row * 16, len));
         expected << "45" << "45";
         QCOMPARE(packetHex(*f.radio), expected);
         QCOMPARE(expected.size(), 3 + 188 + 2);

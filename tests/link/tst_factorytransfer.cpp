@@ -76,10 +76,9 @@ struct FactoryDouble : FactoryWindow {
 
 QString rowRequest(char cmd, int row)
 {
-    const int a = row * 16;
-    QByteArray p = QByteArray() + cmd + char(a >> 8) + char(a & 0xFF) + char(0x10);
+    QByteArray p = blockRequest(cmd, row, 0x10);
     if (cmd == 'W')
-        p += imageBytes(a, 16);
+        p += imageBytes(row * 16, 16);
     return hexOf(p);
 }
 

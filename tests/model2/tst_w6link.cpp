@@ -24,17 +24,9 @@ struct W6Fixture : LinkFixture {
     }
 };
 
-FakeRadioOptions w6Radio(int stopAfter = -1)
-{
-    FakeRadioOptions o = FakeRadioOptions::forModel(2);
-    o.stopAfterBlocks = stopAfter;
-    return o;
-}
-
 QString request(char kind, int row, int length)
 {
-    const int a = row * 16;
-    return hexOf(QByteArray() + kind + char(a >> 8) + char(a & 0xFF) + char(length));
+    return hexOf(blockRequest(kind, row, length));
 }
 
 QStringList blockHeads(const FakeRadio& radio)
@@ -221,7 +213,7 @@ private slots:
     // After seven resends the question, without the first program's trailing tab.
     void retryQuestion()
     {
-        W6Fixture f(w6Radio(10));
+        W6Fixture f(stoppingAfter(10, 2));
         cloneTiming().replyTimeout = 60;
         f.prompts.answers << Answer::Ok << Answer::Cancel;
 
@@ -241,7 +233,7 @@ private slots:
     // Cancel ends it.
     void questionHoldsTheTransfer()
     {
-        W6Fixture f(w6Radio(5));
+        W6Fixture f(stoppingAfter(5, 2));
         cloneTiming().replyTimeout = 60;
         f.prompts.openMs = 120;
         f.prompts.answers << Answer::Ok << Answer::Cancel;
@@ -277,7 +269,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, changed);
-        W6Fixture f(w6Radio(how == "stops" ? 20 : -1));
+        W6Fixture f(stoppingAfter(how == "stops" ? 20 : -1, 2));
         cloneTiming().replyTimeout = 60;
         f.radio->memory() = patternMemory(8192, 6);
         st().MemData.at(0x0010) = 0x14;  // an edit since the snapshot

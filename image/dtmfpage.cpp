@@ -1,6 +1,7 @@
 #include "image/dtmfpage.h"
 
 #include "image/field.h"
+#include "image/fieldrows.h"
 #include "image/state.h"
 #include "platform/editkit.h"
 
@@ -83,10 +84,7 @@ QStringList dtmfSignallingItems()
 
 QStringList intermediateCodeItems()
 {
-    QStringList items;
-    for (int d = 0; d <= 9; ++d)
-        items << QString::number(d);
-    return items + padKeys;
+    return numbers(0, 9) + padKeys;
 }
 
 QStringList groupCodeItems()

@@ -36,6 +36,14 @@ void saveRows(MemImage& m, const FieldRows& rows, const FieldValues& values)
     }
 }
 
+QStringList numbers(int first, int last, const QString& unit, int step)
+{
+    QStringList l;
+    for (int n = first; n <= last; n += step)
+        l << QString::number(n) + unit;
+    return l;
+}
+
 const FieldRow* findRow(const FieldRows& rows, const QString& control)
 {
     for (const FieldRow& r : rows)

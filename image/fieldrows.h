@@ -39,5 +39,8 @@ FieldValues loadRows(const MemImage& m, const FieldRows& rows);
 // Writes each row's value into its own bits; rows without a value are left alone.
 void saveRows(MemImage& m, const FieldRows& rows, const FieldValues& values);
 
+// The items first, first + step, ... up to last, each followed by `unit`.
+QStringList numbers(int first, int last, const QString& unit = QString(), int step = 1);
+
 // The row of a control; nullptr when the rows have none.
 const FieldRow* findRow(const FieldRows& rows, const QString& control);

@@ -1,6 +1,7 @@
 #include "image/fivetonepage.h"
 
 #include "image/field.h"
+#include "image/fieldrows.h"
 #include "image/state.h"
 
 #include <algorithm>
@@ -36,19 +37,13 @@ int entryAddr(int n)
     return DecodeBase + EntryBytes * n;
 }
 
-// An ID's five bytes: a byte 0xFF ends the ID and empties it; bytes that are no digit are
-// skipped.
+// An ID's five bytes: a byte 0xFF anywhere empties the ID; bytes that are no digit are skipped.
 QString loadId(const MemImage& m, int addr)
 {
-    QString id;
-    for (int i = 0; i < FiveToneIdLength; ++i) {
-        const int b = m.at(addr + i);
-        if (b == NoEntry)
+    for (int i = 0; i < FiveToneIdLength; ++i)
+        if (m.at(addr + i) == NoEntry)
             return QString();
-        if (b < 14)
-            id += QString::number(b, 16).toUpper();
-    }
-    return padFiveToneId(id);
+    return padFiveToneId(field::get(m, DigitRun{addr, FiveToneIdLength, DigitSet::Selcall, 14}));
 }
 
 }  // namespace
@@ -194,18 +189,12 @@ QString toneDigitLabel(int digit)
 
 QStringList respondWaitItems()
 {
-    QStringList items;
-    for (int s = 5; s <= 20; s += 5)
-        items << QString::number(s) + Txt(1420);
-    return items;
+    return numbers(5, 20, Txt(1420), 5);
 }
 
 QStringList fixDigitItems()
 {
-    QStringList items;
-    for (int d = 0; d < FixDigitItems; ++d)
-        items << QString::number(d);
-    return items;
+    return numbers(0, FixDigitItems - 1);
 }
 
 PageTexts fiveToneTexts()

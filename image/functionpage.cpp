@@ -13,14 +13,6 @@ using field::byteAt;
 
 constexpr field::TextRun PowerOnMessage{0x0840, PowerOnMessageLength, 0x20};
 
-QStringList numbers(int first, int last, const QString& unit = QString(), int step = 1)
-{
-    QStringList l;
-    for (int n = first; n <= last; n += step)
-        l << QString::number(n) + unit;
-    return l;
-}
-
 QStringList offOn()
 {
     return {Txt(1113), Txt(1114)};

@@ -80,7 +80,7 @@ void showEnabled(QLineEdit* box, bool enabled)
 }  // namespace
 
 FrmOpSign::FrmOpSign(FeatureHost& host, QWidget* owner)
-    : QDialog(owner), host_(host), rows_(functionRows(*st().profile)), layout_(functionLayout(*st().profile))
+    : QDialog(owner), host_(host), rows_(functionRows(*st().profile)), layout_(st().profile->features.functionLayout)
 {
     setObjectName(QStringLiteral("FrmOpSign"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

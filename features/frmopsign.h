@@ -4,8 +4,8 @@
 // and Close (edits dropped). The pages' rules are logic in image/; this window moves values
 // between its controls and that logic.
 
-#include "features/functionlayout.h"
 #include "image/fieldrows.h"
+#include "image/functionlayout.h"
 
 #include <QDialog>
 #include <QHash>

@@ -50,9 +50,9 @@ FunctionLayout w6FunctionLayout()
     l.pttPage = QStringList{"ChkPTTID", "CboPttID"};
     l.tabOrder = QStringList{"cboSqLevel", "cboTot", "cboScanModes", "CboChord", "cboBattSave", "cboBeepTone",
                              "cboRogerTone", "cboLamp", "cboChDis", "cboVoxLevel", "cboVoxDelay", "cboMsgMode",
-                             PowerOnMessageBox, "chkOp", "chkRecStop", "ChkRelay", "ChkTOTPenalty", "ChkManual"};
+                             PowerOnMessageBox, "chkOp", "chkRecStop", "ChkRelay", "ChkManual"};
     // The message mode and Relay Transfer move on as Tab does: past the message box when it
-    // cannot be edited, and past the hidden TOT-penalty box.
+    // cannot be edited.
     const QStringList chain{"cboSqLevel", "cboTot", "cboScanModes", "CboChord", "cboBattSave", "cboBeepTone",
                             "cboRogerTone", "cboLamp", "cboChDis", "cboVoxLevel", "cboVoxDelay", "cboMsgMode"};
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)

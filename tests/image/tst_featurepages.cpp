@@ -8,6 +8,7 @@
 #include "image/mskpage.h"
 #include "image/profile.h"
 #include "image/state.h"
+#include "model2/w6profile.h"
 #include "tests/image/imagebytes.h"
 #include "tests/support/testmain.h"
 
@@ -288,6 +289,38 @@ private slots:
             *it = 1;
         SaveFunctionPage(mem(), fewer, v);
         QCOMPARE(bytesAt(mem(), 0x0D26, 2), hex("07 05"));
+    }
+
+    // The page places each control its rows have, once, and its tab order and Enter chain name
+    // only controls it has: a row left out would be loaded and saved but never shown.
+    void functionLayoutMatchesRows_data()
+    {
+        QTest::addColumn<bool>("w6");
+        QTest::newRow("quarnel") << false;
+        QTest::newRow("w6") << true;
+    }
+    void functionLayoutMatchesRows()
+    {
+        QFETCH(bool, w6);
+        const Profile& profile = w6 ? w6Profile() : quarnelProfile();
+        const FunctionLayout& l = profile.features.functionLayout;
+        const FieldRows rows = functionRows(profile);
+        for (const FieldRow& row : rows) {
+            int placed = 0;
+            for (const QStringList* list : {&l.leftColumn, &l.voxFrame, &l.powerFrame, &l.checks, &l.pttPage})
+                placed += int(list->count(row.control));
+            QVERIFY2(placed == 1, qPrintable(row.control));
+        }
+        const auto known = [&rows](const QString& name) {
+            return name == PowerOnMessageBox || name == SaveButtonName || findRow(rows, name);
+        };
+        for (const QStringList* list : {&l.leftColumn, &l.voxFrame, &l.powerFrame, &l.checks, &l.pttPage, &l.tabOrder})
+            for (const QString& name : *list)
+                QVERIFY2(known(name), qPrintable(name));
+        for (auto it = l.enterTo.cbegin(); it != l.enterTo.cend(); ++it) {
+            QVERIFY2(known(it.key()), qPrintable(it.key()));
+            QVERIFY2(known(it.value()), qPrintable(it.value()));
+        }
     }
 
     // A stored VOX delay of 0 shows the first entry and is written back as 0.

@@ -94,9 +94,16 @@ QString CharFilter::cased(const QString& text) const
     return out;
 }
 
+// No key types a control character, so no other way in brings one either, whatever a box's
+// own rule takes.
+bool CharFilter::takes(QChar c) const
+{
+    return c.isPrint() && accept_(c);
+}
+
 bool CharFilter::accepts(const QString& text) const
 {
-    return std::all_of(text.begin(), text.end(), accept_);
+    return std::all_of(text.begin(), text.end(), [this](QChar c) { return takes(c); });
 }
 
 QString CharFilter::admit(const QString& incoming, int room) const
@@ -108,7 +115,7 @@ QString CharFilter::admit(const QString& incoming, int room) const
     for (QChar c : text) {
         if (out.size() >= room)
             break;
-        if (accept_(c))
+        if (takes(c))
             out += c;
     }
     return out;

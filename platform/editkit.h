@@ -41,6 +41,7 @@ public:
     int maxLength() const { return maxLength_; }
 
 private:
+    bool takes(QChar c) const;
     bool accepts(const QString& text) const;
     QString cased(const QString& text) const;
 

@@ -103,6 +103,9 @@ private slots:
         row("hex: paste with a refused character", "hex", "[FF]", "ctrl+v", "1x", "[FF]");
         row("hex: paste too long", "hex", "[FF]", "ctrl+v", "abc", "[FF]");
         row("hex: paste", "hex", "[FF]", "ctrl+v", "1f", "1F|");
+        // A box that takes any single byte still takes no control character.
+        row("byte: paste drops control characters", "byte", "|", "ctrl+v", "a\tb\001c\nd\177", "abcd|");
+        row("byte: paste keeps the high half", "byte", "[x]", "ctrl+v", "é~þ", "é~þ|");
         row("grid name: tilde", "grid name", "[NAME]", "key", "~", "[NAME]");
         row("grid name: paste", "grid name", "|", "shift+insert", "héllo wörld", "HLLO WR|");
     }
@@ -120,6 +123,8 @@ private slots:
         } else if (box == "digits") {
             filterLineEdit(&edit, isDigitChar, false, 0);
             edit.setMaxLength(10);
+        } else if (box == "byte") {
+            filterLineEdit(&edit, [](QChar c) { return c.unicode() < 0xFF; }, false, 16);
         } else if (box == "hex") {
             filterLineEdit(&edit, isHexChar, true, 2, FilterMode::Refuse);
         } else {

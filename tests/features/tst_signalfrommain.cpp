@@ -15,7 +15,7 @@
 #include "platform/flexgrid.h"
 #include "platform/updown.h"
 #include "tests/features/featurefixture.h"
-#include "tests/image/imagebytes.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/modal.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"

@@ -9,7 +9,7 @@
 #include "image/profile.h"
 #include "image/state.h"
 #include "model2/w6profile.h"
-#include "tests/image/imagebytes.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QRandomGenerator>

@@ -4,7 +4,7 @@
 #include "image/embmsg.h"
 #include "image/fmpresets.h"
 #include "image/state.h"
-#include "tests/image/imagebytes.h"
+#include "tests/support/imagebytes.h"
 #include "tests/image/imageproperties.h"
 #include "tests/support/testmain.h"
 

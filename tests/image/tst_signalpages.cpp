@@ -5,7 +5,7 @@
 #include "image/fivetonepage.h"
 #include "image/mskpage.h"
 #include "image/state.h"
-#include "tests/image/imagebytes.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>

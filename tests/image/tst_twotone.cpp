@@ -3,7 +3,7 @@
 
 #include "image/state.h"
 #include "image/twotonepage.h"
-#include "tests/image/imagebytes.h"
+#include "tests/support/imagebytes.h"
 #include "tests/image/imageproperties.h"
 #include "tests/support/testmain.h"
 

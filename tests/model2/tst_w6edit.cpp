@@ -58,7 +58,7 @@ struct Program : ProgramWindow {
 
 QByteArray nameBytes()
 {
-    return bytesAt(channelNameAddr(1), 128 * 7);
+    return bytesAt(st().MemData, channelNameAddr(1), 128 * 7);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(p.text()->text(), text);
         QTest::keyClick(p.text(), Qt::Key_Return);
         if (col == ColName)
-            QCOMPARE(bytesAt(channelNameAddr(6), 7), text.toLatin1().leftJustified(7, ' '));
+            QCOMPARE(bytesAt(st().MemData, channelNameAddr(6), 7), text.toLatin1().leftJustified(7, ' '));
     }
 
     // Copy, then File New: Ctrl+V in the grid and in an editor pastes in W6 and not in Quarnel.
@@ -152,7 +152,7 @@ private slots:
         p.w->RefreshChannels();
         p.grid->setCell(1, 3);
         QTest::keyClick(p.grid, Qt::Key_C, Qt::ControlModifier);
-        const QByteArray copied = bytesAt(channelRecordAddr(1), 16);
+        const QByteArray copied = bytesAt(st().MemData, channelRecordAddr(1), 16);
         p.prompts.answers.enqueue(platform::Answer::Ok);
         p.w->mnuFile_New_Click();
         QVERIFY(!p.w->mnuEdit_Paste->isEnabled());
@@ -160,7 +160,7 @@ private slots:
         p.grid->setFocus();
         p.grid->setCell(3, 2);
         QTest::keyClick(p.grid, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(bytesAt(channelRecordAddr(3), 16), pastes ? copied : QByteArray(16, char(0xFF)));
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(3), 16), pastes ? copied : QByteArray(16, char(0xFF)));
         QCOMPARE(p.grid->cell(3, ColRxFreq), pastes ? QStringLiteral("446.50000") : QString());
 
         p.enterOn(4, 1);
@@ -168,7 +168,7 @@ private slots:
         QTest::keyClick(p.text(), Qt::Key_V, Qt::ControlModifier);
         // A paste stores the editor first; Quarnel's disabled Paste leaves it open.
         QCOMPARE(p.text()->isHidden(), pastes);
-        QCOMPARE(bytesAt(channelRecordAddr(4), 16), pastes ? copied : QByteArray(16, char(0xFF)));
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(4), 16), pastes ? copied : QByteArray(16, char(0xFF)));
         // The menu entry itself stays as File New left it.
         QVERIFY(!p.w->mnuEdit_Paste->isEnabled());
     }
@@ -204,8 +204,8 @@ private slots:
         p.enterOn(1, 1);
         typeKeys(QStringLiteral("446.5"));
         QTest::keyClick(p.text(), Qt::Key_Return);
-        QCOMPARE(bytesAt(0x0010, 16), hex("44 65 00 00 44 65 00 00 FF FF FF FF 04 00 46 00"));
-        QCOMPARE(bytesAt(0x1010, 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
+        QCOMPARE(bytesAt(st().MemData, 0x0010, 16), hex("44 65 00 00 44 65 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x1010, 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
         QCOMPARE(p.grid->col(), 2);
         QCOMPARE(p.grid->cell(1, ColPower), QStringLiteral("High"));
 
@@ -215,8 +215,8 @@ private slots:
         QTest::keyClick(p.grid, Qt::Key_D, Qt::ControlModifier);
         p.prompts.files.enqueue(std::nullopt);
         p.w->mnuFile_Save_Click();
-        QCOMPARE(bytesAt(0x1020, 11), hex("07 08 09 FF FF FF FF FF FF FF 03"));
-        QCOMPARE(bytesAt(0x1010, 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
+        QCOMPARE(bytesAt(st().MemData, 0x1020, 11), hex("07 08 09 FF FF FF FF FF FF FF 03"));
+        QCOMPARE(bytesAt(st().MemData, 0x1010, 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
     }
 
     // CH-Up, CH-Down, Insert, Delete, Paste, and a channel cleared and typed again: the name
@@ -293,7 +293,7 @@ private slots:
         p.grid->setCell(2, 1);
         QTest::keyClick(p.grid, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(p.grid->cell(2, ColRxFreq), QStringLiteral("445.00000"));
-        QCOMPARE(bytesAt(channelRecordAddr(2), 4), hex("44 50 00 00"));
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(2), 4), hex("44 50 00 00"));
     }
 
     // The Edit commands and channel buttons with no current row change nothing; an open editor

@@ -120,7 +120,7 @@ private slots:
         ScriptedPrompts prompts;
         prompts.answers << Answer::Yes;
         putChannel(1, 446.00625, QStringLiteral("PMR"));
-        const QByteArray channels = bytesAt(0x0010, 128 * 16);
+        const QByteArray channels = bytesAt(st().MemData, 0x0010, 128 * 16);
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         w.GridFreqSet->setFocus();
@@ -135,10 +135,10 @@ private slots:
 
         QCOMPARE(prompts.texts(), QStringList{"Data has been changed,Save?"});
         QCOMPARE(prompts.messages[0].title, QStringLiteral("W6"));
-        QCOMPARE(bytesAt(0x0D00, 16), hex("13 60 17 40 13 60 17 40 13 60 17 40 13 50 FF FF"));
-        QCOMPARE(bytesAt(0x0810, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
-        QCOMPARE(bytesAt(0x0820, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
-        QCOMPARE(bytesAt(0x0010, 128 * 16), channels);
+        QCOMPARE(bytesAt(st().MemData, 0x0D00, 16), hex("13 60 17 40 13 60 17 40 13 60 17 40 13 50 FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0810, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0820, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0010, 128 * 16), channels);
         QVERIFY(!state->host.calls.contains(QStringLiteral("New")));
         QCOMPARE(w.AdvChanged, 0);
 
@@ -200,8 +200,8 @@ private slots:
         QTest::keyClick(w.Text1[5], Qt::Key_Return);
         QCOMPARE(focused(), static_cast<QWidget*>(w.CmdAdv(3)));
         QTest::keyClick(w.CmdAdv(3), Qt::Key_Return);
-        QCOMPARE(bytesAt(0x0F1A, 2), hex("04 D2"));
-        QCOMPARE(bytesAt(0x0EFA, 2), hex("FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0F1A, 2), hex("04 D2"));
+        QCOMPARE(bytesAt(st().MemData, 0x0EFA, 2), hex("FF FF"));
     }
 
     // The narrow boxes: no selection on focus, Enter and Esc do nothing and close nothing, a

@@ -12,7 +12,7 @@
 #include "mainwin/channelpanel.h"
 #include "platform/twips.h"
 #include "tests/features/featurefixture.h"
-#include "tests/image/imagebytes.h"
+#include "tests/support/imagebytes.h"
 #include "tests/model2/w6fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/scriptedprompts.h"

@@ -89,9 +89,9 @@ private slots:
         st().SignalMode = '2';
         w6::InitMemData();
         QCOMPARE(st().SignalMode, '0');
-        QCOMPARE(bytesAt(0x0D00, 16), hex("13 60 17 40 13 60 17 40 13 60 17 40 13 50 FF FF"));
-        QCOMPARE(bytesAt(0x0810, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
-        QCOMPARE(bytesAt(0x0820, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D00, 16), hex("13 60 17 40 13 60 17 40 13 60 17 40 13 50 FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0810, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0820, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
     }
 
     void writeLimits_data()
@@ -113,11 +113,11 @@ private slots:
         st().FreqLow[w6::TuningRange] = int16_t(low);
         st().FreqHigh[w6::TuningRange] = int16_t(high);
         w6::WriteFreqLimits();
-        QCOMPARE(bytesAt(0x0D00, 8), hex("40 00 47 00 40 00 47 00"));
-        QCOMPARE(bytesAt(0x0D08, 8), tail);
+        QCOMPARE(bytesAt(st().MemData, 0x0D00, 8), hex("40 00 47 00 40 00 47 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D08, 8), tail);
         // The VFO records take the receive low limit, never the tuning range.
-        QCOMPARE(bytesAt(0x0810, 8), hex("40 00 00 00 40 00 00 00"));
-        QCOMPARE(bytesAt(0x0820, 8), hex("40 00 00 00 40 00 00 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0810, 8), hex("40 00 00 00 40 00 00 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0820, 8), hex("40 00 00 00 40 00 00 00"));
     }
 
     void readLimits_data()
@@ -147,13 +147,13 @@ private slots:
         QFETCH(QByteArray, row);
         QFETCH(Limits, low);
         QFETCH(Limits, high);
-        putBytes(0x0D00, row);
+        put(st().MemData, 0x0D00, row);
         st().FreqLow = {1, 2, 3, 0};
         w6::ReadFreqLimits();
         QCOMPARE(st().FreqLow, low);
         QCOMPARE(st().FreqHigh, high);
         // A row that fell back to the defaults is not rewritten.
-        QCOMPARE(bytesAt(0x0D00, 16), row);
+        QCOMPARE(bytesAt(st().MemData, 0x0D00, 16), row);
     }
 
     void normalize_data()
@@ -213,20 +213,20 @@ private slots:
     void decode()
     {
         // Channel 1: receive only; channel 2: settings and name; channel 3: receive 00 00 00 00.
-        putBytes(0x0010, hex("44 60 00 00 FF FF FF FF 70 06 12 34 04 03 47 00"));
-        putBytes(0x0020, hex("14 65 20 00 14 65 20 00 FF FF FF FF 35 0C 47 00"));
-        putBytes(0x08C7, hex("41 42 00 43 FF 44 45"));
-        putBytes(0x0030, hex("00 00 00 00 14 65 20 00 FF FF FF FF 04 00 46 00"));
-        putBytes(0x08CE, hex("58 59 5A 20 20 20 20"));
-        putBytes(0x1030, hex("01 02 03 FF FF FF FF FF FF FF 03 FF FF FF FF FF"));
+        put(st().MemData, 0x0010, hex("44 60 00 00 FF FF FF FF 70 06 12 34 04 03 47 00"));
+        put(st().MemData, 0x0020, hex("14 65 20 00 14 65 20 00 FF FF FF FF 35 0C 47 00"));
+        put(st().MemData, 0x08C7, hex("41 42 00 43 FF 44 45"));
+        put(st().MemData, 0x0030, hex("00 00 00 00 14 65 20 00 FF FF FF FF 04 00 46 00"));
+        put(st().MemData, 0x08CE, hex("58 59 5A 20 20 20 20"));
+        put(st().MemData, 0x1030, hex("01 02 03 FF FF FF FF FF FF FF 03 FF FF FF FF FF"));
 
         ChannelRow one = decodeChannel(1);
         QCOMPARE(one[ColRxFreq], QStringLiteral("446.00000"));
         QCOMPARE(one[ColDecode], QStringLiteral("67.0"));
         QCOMPARE(one[ColTxFreq], QString());
         QCOMPARE(one[ColEncode], QString());
-        QCOMPARE(bytesAt(0x0014, 4), hex("FF FF FF FF"));
-        QCOMPARE(bytesAt(0x001A, 2), hex("FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0014, 4), hex("FF FF FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x001A, 2), hex("FF FF"));
         QCOMPARE(one[ColScanAdd], QStringLiteral("Add"));
         QCOMPARE(one[ColScrambler], QStringLiteral("8"));
         QCOMPARE(one[ColBcl], QStringLiteral("Off"));
@@ -234,7 +234,7 @@ private slots:
         const ChannelRow two = decodeChannel(2);
         QCOMPARE(two[ColRxFreq], QStringLiteral("146.52000"));
         QCOMPARE(two[ColName], QStringLiteral("AB C DE"));
-        QCOMPARE(bytesAt(0x08C7, 7), hex("41 42 20 43 20 44 45"));
+        QCOMPARE(bytesAt(st().MemData, 0x08C7, 7), hex("41 42 20 43 20 44 45"));
         QCOMPARE(two[ColPower], QStringLiteral("High"));
         QCOMPARE(two[ColPttId], QStringLiteral("Both"));
         QCOMPARE(two[ColOption], QStringLiteral("Compand"));
@@ -246,19 +246,19 @@ private slots:
         const ChannelRow three = decodeChannel(3);
         for (int c = ColRxFreq; c < ChannelColumns; ++c)
             QVERIFY(three[std::size_t(c)].isEmpty());
-        QCOMPARE(bytesAt(0x0030, 16), QByteArray(16, char(0xFF)));
-        QCOMPARE(bytesAt(0x08CE, 7), hex("58 59 5A 20 20 20 20"));
-        QCOMPARE(bytesAt(0x1030, 4), hex("01 02 03 FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0030, 16), QByteArray(16, char(0xFF)));
+        QCOMPARE(bytesAt(st().MemData, 0x08CE, 7), hex("58 59 5A 20 20 20 20"));
+        QCOMPARE(bytesAt(st().MemData, 0x1030, 4), hex("01 02 03 FF"));
     }
 
     void namesOfTheLastChannel()
     {
         SetChannelName(128, QStringLiteral("LAST"));
-        QCOMPARE(bytesAt(0x0C39, 7), hex("4C 41 53 54 20 20 20"));
-        QCOMPARE(bytesAt(0x0C40, 1), hex("FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0C39, 7), hex("4C 41 53 54 20 20 20"));
+        QCOMPARE(bytesAt(st().MemData, 0x0C40, 1), hex("FF"));
         SetChannelName(128, QString());
-        QCOMPARE(bytesAt(0x0C39, 7), hex("20 20 20 20 20 20 20"));
-        putBytes(0x0C39, hex("5A 7B 31 1F 32 FF 33"));
+        QCOMPARE(bytesAt(st().MemData, 0x0C39, 7), hex("20 20 20 20 20 20 20"));
+        put(st().MemData, 0x0C39, hex("5A 7B 31 1F 32 FF 33"));
         QCOMPARE(GetChannelName(128), QStringLiteral("Z 1 2 3"));
     }
 
@@ -281,10 +281,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         st().CurRow = 5;
         const int record = 0x0010 + 4 * 16;
-        putBytes(record, QByteArray(16, 0x11));
+        put(st().MemData, record, QByteArray(16, 0x11));
         SetChannelTone(text, which);
-        QCOMPARE(bytesAt(record + byte, 2), bytes);
-        QCOMPARE(bytesAt(record + (byte == 8 ? 10 : 8), 2), hex("11 11"));
+        QCOMPARE(bytesAt(st().MemData, record + byte, 2), bytes);
+        QCOMPARE(bytesAt(st().MemData, record + (byte == 8 ? 10 : 8), 2), hex("11 11"));
     }
 
     void fileRoundTripAndCaption()
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(BuildCaption(), QStringLiteral("W6 [File Name: Untitled]"));
 
         SetChannelName(7, QStringLiteral("SEVEN"));
-        putBytes(0x0070, hex("14 65 20 00 14 65 20 00 FF FF FF FF 04 00 46 00"));
+        put(st().MemData, 0x0070, hex("14 65 20 00 14 65 20 00 FF FF FF FF 04 00 46 00"));
         const QByteArray image = st().MemData.toByteArray();
         prompts.files.enqueue(path);
         QVERIFY(files.mnuFile_SaveAs_Click());
@@ -381,7 +381,7 @@ private slots:
         ChannelRecord rec = channelRecord(9);
         rec.setRxFreq(bcd::freqValue(QStringLiteral("76.5")));
         rec.setTxFreq(bcd::freqValue(QStringLiteral("99.99875")));
-        QCOMPARE(bytesAt(channelRecordAddr(9), 8), hex("07 65 00 00 09 99 98 75"));
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(9), 8), hex("07 65 00 00 09 99 98 75"));
         const ChannelRow row = decodeChannel(9);
         QCOMPARE(row[ColRxFreq], QStringLiteral("76.50000"));
         QCOMPARE(row[ColTxFreq], QStringLiteral("99.99875"));
@@ -397,7 +397,7 @@ private slots:
         const QString ours = dir.filePath(QStringLiteral("ours.dat"));
         const QString bin = dir.filePath(QStringLiteral("ours.bin"));
         SetChannelName(1, QStringLiteral("REF"));
-        putBytes(0x0010, hex("14 65 20 00 14 65 20 00 FF FF FF FF 04 00 46 00"));
+        put(st().MemData, 0x0010, hex("14 65 20 00 14 65 20 00 FF FF FF FF 04 00 46 00"));
         ScriptedPrompts prompts;
         RecordingView view;
         st().DataFileName = ours;

@@ -227,15 +227,15 @@ private slots:
         QFETCH(QByteArray, recordAfter);
         QFETCH(QByteArray, codeAfter);
         Panel t;
-        putBytes(channelRecordAddr(4), record);
-        putBytes(signalCodeAddr(4), code);
-        putBytes(signalCodeAddr(5), hex("09 09 09 FF FF FF FF FF FF FF 03"));
+        put(st().MemData, channelRecordAddr(4), record);
+        put(st().MemData, signalCodeAddr(4), code);
+        put(st().MemData, signalCodeAddr(5), hex("09 09 09 FF FF FF FF FF FF FF 03"));
         st().SignalMode = mode;
         QVERIFY(t.open(4));
         QCOMPARE(shown(t.p->CboSignalGUI[0]), type);
-        QCOMPARE(bytesAt(channelRecordAddr(4), 16), recordAfter);
-        QCOMPARE(bytesAt(signalCodeAddr(4), 11), codeAfter);
-        QCOMPARE(bytesAt(signalCodeAddr(5), 11), hex("09 09 09 FF FF FF FF FF FF FF 03"));
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(4), 16), recordAfter);
+        QCOMPARE(bytesAt(st().MemData, signalCodeAddr(4), 11), codeAfter);
+        QCOMPARE(bytesAt(st().MemData, signalCodeAddr(5), 11), hex("09 09 09 FF FF FF FF FF FF FF 03"));
     }
 
     // The signalling controls each type shows; for 2-Tone the ID code hides with its label.
@@ -298,8 +298,8 @@ private slots:
         Panel t;
         putChannel(8, 446.0, QStringLiteral("EIGHT"));
         channelRecord(8).setSignalType(2);
-        putBytes(signalCodeAddr(8), hex("00 00 00 FF FF FF FF FF FF FF 03"));
-        putBytes(signalCodeAddr(9), hex("09 09 09 FF FF FF FF FF FF FF 03"));
+        put(st().MemData, signalCodeAddr(8), hex("00 00 00 FF FF FF FF FF FF FF 03"));
+        put(st().MemData, signalCodeAddr(9), hex("09 09 09 FF FF FF FF FF FF FF 03"));
         st().SignalMode = '1';
         QVERIFY(t.open(8));
         QLineEdit* box = t.p->TxtSignalGUI;
@@ -313,8 +313,8 @@ private slots:
             QTest::keyClicks(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->text(), text);
-        QCOMPARE(bytesAt(signalCodeAddr(8), 11), code);
-        QCOMPARE(bytesAt(signalCodeAddr(9), 11), hex("09 09 09 FF FF FF FF FF FF FF 03"));
+        QCOMPARE(bytesAt(st().MemData, signalCodeAddr(8), 11), code);
+        QCOMPARE(bytesAt(st().MemData, signalCodeAddr(9), 11), hex("09 09 09 FF FF FF FF FF FF FF 03"));
     }
 
     // The DTMF save's reach into the panel stores "000" into the channel the panel shows.
@@ -322,14 +322,14 @@ private slots:
     {
         Panel t;
         putChannel(7, 446.0, QStringLiteral("SEVEN"));
-        putBytes(signalCodeAddr(7), hex("01 02 03 04 FF FF FF FF FF FF 04"));
-        putBytes(signalCodeAddr(1), hex("09 09 09 FF FF FF FF FF FF FF 03"));
+        put(st().MemData, signalCodeAddr(7), hex("01 02 03 04 FF FF FF FF FF FF 04"));
+        put(st().MemData, signalCodeAddr(1), hex("09 09 09 FF FF FF FF FF FF FF 03"));
         QVERIFY(t.open(7));
         t.p->TxtSignalGUI->setText(QStringLiteral("000"));
         t.w.OldText = QStringLiteral("1234");
         t.w.TxtSignalGUI_LostFocus();
-        QCOMPARE(bytesAt(signalCodeAddr(7), 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
-        QCOMPARE(bytesAt(signalCodeAddr(1), 11), hex("09 09 09 FF FF FF FF FF FF FF 03"));
+        QCOMPARE(bytesAt(st().MemData, signalCodeAddr(7), 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
+        QCOMPARE(bytesAt(st().MemData, signalCodeAddr(1), 11), hex("09 09 09 FF FF FF FF FF FF FF 03"));
     }
 
     // The arrows, Up in the channel box and a command each store the box being edited into the

@@ -258,8 +258,8 @@ private slots:
             QCOMPARE(p.prompts.messages[0].title, QStringLiteral("W6"));
             QCOMPARE(p.prompts.messages[0].text, QStringLiteral("Frequency is out of range."));
         }
-        QCOMPARE(bytesAt(0x0854, 4), stored);
-        QCOMPARE(bytesAt(0x0850, 4), hex("FF FF FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0854, 4), stored);
+        QCOMPARE(bytesAt(st().MemData, 0x0850, 4), hex("FF FF FF FF"));
     }
 
     // "AB" is stored with fourteen 0xFF bytes; a 0xFF inside a stored message is dropped.
@@ -271,13 +271,13 @@ private slots:
             QCOMPARE(m.txtMsg->text(), QStringLiteral("AB"));
             m.CmdOk->click();
         });
-        QCOMPARE(bytesAt(0x0D10, 16), hex("41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D10, 16), hex("41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF"));
         p.onWindow<frmEmbMsg>([&] { p.w->mnuProgram_EmbMsg_Click(); }, [&](frmEmbMsg& m) {
             m.txtMsg->selectAll();
             QTest::keyClicks(m.txtMsg, QStringLiteral("W6 radio"));
             m.CmdCancel->click();
         });
-        QCOMPARE(bytesAt(0x0D10, 3), hex("41 42 FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D10, 3), hex("41 42 FF"));
     }
 };
 

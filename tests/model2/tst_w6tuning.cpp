@@ -107,7 +107,7 @@ private slots:
         QVERIFY(applyFreqSet(shown, freqSetTexts()));
         QCOMPARE(st().FreqLow[0], int16_t(50));
         QCOMPARE(st().FreqHigh[2], int16_t(470));
-        QCOMPARE(bytesAt(0x0D00, 16), hex("05 00 53 00 13 60 17 40 40 00 47 00 40 00 FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D00, 16), hex("05 00 53 00 13 60 17 40 40 00 47 00 40 00 FF FF"));
     }
 
     void enterWalk()

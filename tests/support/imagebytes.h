@@ -1,23 +1,23 @@
 #pragma once
-// Bytes of the running program's image, for tests that compare them with a Part's examples.
+// Bytes of an image as tests write and compare them.
 
-#include "image/state.h"
+#include "image/memimage.h"
 
 #include <QByteArray>
 
-// "40 00 47 00" as bytes.
+// "0B 45" as bytes.
 inline QByteArray hex(const char* s)
 {
     return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
 }
 
-inline QByteArray bytesAt(int addr, int n)
+inline QByteArray bytesAt(const MemImage& m, int addr, int n)
 {
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
+    return m.toByteArray().mid(addr, n);
 }
 
-inline void putBytes(int addr, const QByteArray& b)
+inline void put(MemImage& m, int addr, const QByteArray& bytes)
 {
-    for (int i = 0; i < b.size(); ++i)
-        st().MemData.at(addr + i) = uint8_t(b[i]);
+    for (int i = 0; i < bytes.size(); ++i)
+        m.at(addr + i) = uint8_t(bytes[i]);
 }

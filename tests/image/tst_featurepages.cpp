@@ -9,10 +9,10 @@
 #include "image/profile.h"
 #include "image/state.h"
 #include "model2/w6profile.h"
+#include "tests/image/imageproperties.h"
 #include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
-#include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
 
@@ -30,26 +30,13 @@ FieldRows rows()
 
 // The bytes and bits that pages 0, 1, 2, 4, 5 and 6 own: nothing else may change when they load
 // and save.
-struct Owned {
-    int first;
-    int last;
-    uint8_t mask;
-};
-const Owned ownedByPages[] = {
+const std::vector<OwnedBytes> ownedByPages = {
     {0x0830, 0x0830, 0xC4}, {0x0831, 0x0831, 0x3F}, {0x0832, 0x0832, 0xFF}, {0x0833, 0x0833, 0xC4},
     {0x0834, 0x0836, 0xFF}, {0x083A, 0x083A, 0xFF}, {0x0840, 0x0846, 0xFF}, {0x0D20, 0x0D25, 0xFF},
     {0x0D26, 0x0D26, 0x07}, {0x0D27, 0x0D27, 0xFF}, {0x0D30, 0x0D33, 0xFF}, {0x0D38, 0x0D5F, 0xFF},
     {0x0D90, 0x0D96, 0xFF}, {0x0D98, 0x0D9E, 0xFF}, {0x0DA0, 0x0DA6, 0xFF}, {0x0DA8, 0x0DAD, 0xFF},
     {0x0DB0, 0x0E65, 0xFF}, {0x0E70, 0x0E87, 0xFF}, {0x0EA0, 0x0ECF, 0xFF},
 };
-
-uint8_t ownedMask(int addr)
-{
-    for (const Owned& o : ownedByPages)
-        if (addr >= o.first && addr <= o.last)
-            return o.mask;
-    return 0;
-}
 
 // What the window does with untouched pages: load them and save them back.
 void loadAndSave(MemImage& m)
@@ -461,35 +448,17 @@ private slots:
     // behind its digits.
     void loadAndSaveTouchOnlyTheirOwn()
     {
-        QRandomGenerator random(20131230);
-        for (int round = 0; round < 300; ++round) {
-            MemImage& m = mem();
-            QByteArray noise(m.size(), Qt::Uninitialized);
-            random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-            m.assign(noise.constData());
-            // Codes also of the shapes the pages write, not only noise.
-            if (round % 3 == 0) {
-                savePttCodes(m, round % 2, {QStringLiteral("1A*"), QStringLiteral("b-")});
-                Save5TonePage(m, {round % 4, round % 5, {QStringLiteral("1234567"), QString(), QStringLiteral("AB")},
-                                  {FiveToneEntry{QStringLiteral("EIA"), QStringLiteral("12AAA")}}});
-                m.at(0x0D25) = uint8_t(10 + round % 6);
-            }
-            const QSet<int> behind = behindShortFiveToneCodes(m);
-            loadAndSave(m);
-            const QByteArray after = m.toByteArray();
-            for (int a = 0; a < m.size(); ++a) {
-                const uint8_t changed = uint8_t(after[a] ^ noise[a]);
-                if (changed & ~ownedMask(a))
-                    QFAIL(qPrintable(QStringLiteral("round %1, 0x%2").arg(round).arg(a, 4, 16, QLatin1Char('0'))));
-            }
-            const QByteArray once = m.toByteArray();
-            loadAndSave(m);
-            const QByteArray twice = m.toByteArray();
-            for (int a = 0; a < m.size(); ++a) {
-                if (twice[a] != once[a] && !behind.contains(a))
-                    QFAIL(qPrintable(QStringLiteral("again: round %1, 0x%2").arg(round).arg(a, 4, 16, QLatin1Char('0'))));
-            }
-        }
+        // Codes also of the shapes the pages write, not only noise.
+        const auto shape = [](MemImage& m, int round) {
+            if (round % 3 != 0)
+                return;
+            savePttCodes(m, round % 2, {QStringLiteral("1A*"), QStringLiteral("b-")});
+            Save5TonePage(m, {round % 4, round % 5, {QStringLiteral("1234567"), QString(), QStringLiteral("AB")},
+                              {FiveToneEntry{QStringLiteral("EIA"), QStringLiteral("12AAA")}}});
+            m.at(0x0D25) = uint8_t(10 + round % 6);
+        };
+        const QString failure = checkLoadAndSave(mem(), ownedByPages, loadAndSave, shape, behindShortFiveToneCodes);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };
 

@@ -3,16 +3,10 @@
 #include "image/state.h"
 #include "platform/numtext.h"
 
-#include <array>
-
-namespace {
-
 int wholeMhz(const QString& text)
 {
     return int(platform::roundHalfAway(platform::val(text)));
 }
-
-}  // namespace
 
 FreqSetTexts freqSetTexts()
 {
@@ -50,37 +44,3 @@ bool applyFreqSet(const FreqSetTexts& shown, const FreqSetTexts& refreshed)
     st().profile->writeFreqLimits();
     return changed;
 }
-
-namespace quarnel {
-
-namespace {
-
-// Per row: a value below `low` becomes `lowBecomes`, one above `high` becomes `highBecomes`.
-struct RowBounds {
-    int low, lowBecomes, high, highBecomes;
-};
-constexpr std::array<RowBounds, 4> bounds = {{
-    {220, 400, 520, 520},  // RX(UHF)
-    {220, 400, 490, 490},  // TX(UHF)
-    {136, 136, 260, 174},  // RX(VHF)
-    {136, 136, 260, 174},  // TX(VHF)
-}};
-
-}  // namespace
-
-LimitEdit FreqSetRule(int row, int col, const QString& typed, const QString& old, const QString& other)
-{
-    const RowBounds& b = bounds.at(std::size_t(row - 1));
-    int v = wholeMhz(typed);
-    if (v < b.low)
-        v = b.lowBecomes;
-    else if (v > b.high)
-        v = b.highBecomes;
-    const int limit = wholeMhz(other);
-    const bool inOrder = col == 1 ? v < limit : v > limit;
-    if (!inOrder)
-        return {old, false, {}};
-    return {QString::number(v), true, {}};
-}
-
-}  // namespace quarnel

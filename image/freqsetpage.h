@@ -14,6 +14,9 @@ struct FreqSetTexts {
     std::vector<QString> max;
 };
 
+// A limit text as whole MHz, halves rounded away from zero.
+int wholeMhz(const QString& text);
+
 // What the grid shows of FreqLow/FreqHigh, one row per limit row of the profile.
 FreqSetTexts freqSetTexts();
 
@@ -28,9 +31,3 @@ std::pair<int, int> nextFreqSetCell(int row, int col, int rows);
 // Takes the shown texts into FreqLow/FreqHigh and stores them in the image with the profile's
 // writeFreqLimits. Returns whether any text differs from those last refreshed.
 bool applyFreqSet(const FreqSetTexts& shown, const FreqSetTexts& refreshed);
-
-namespace quarnel {
-// The first program's rule: each row's bounds (too low and too high values replaced, not
-// refused), then the order of MIN below MAX; a value out of order is refused.
-LimitEdit FreqSetRule(int row, int col, const QString& typed, const QString& old, const QString& other);
-}  // namespace quarnel

@@ -78,6 +78,34 @@ FunctionLayout quarnelFunctionLayout()
     return l;
 }
 
+// Per row: a value below `low` becomes `lowBecomes`, one above `high` becomes `highBecomes`.
+struct RowBounds {
+    int low, lowBecomes, high, highBecomes;
+};
+constexpr std::array<RowBounds, 4> limitBounds = {{
+    {220, 400, 520, 520},  // RX(UHF)
+    {220, 400, 490, 490},  // TX(UHF)
+    {136, 136, 260, 174},  // RX(VHF)
+    {136, 136, 260, 174},  // TX(VHF)
+}};
+
+// The first program's rule: each row's bounds (too low and too high values replaced, not
+// refused), then the order of MIN below MAX; a value out of order is refused.
+LimitEdit FreqSetRule(int row, int col, const QString& typed, const QString& old, const QString& other)
+{
+    const RowBounds& b = limitBounds.at(std::size_t(row - 1));
+    int v = wholeMhz(typed);
+    if (v < b.low)
+        v = b.lowBecomes;
+    else if (v > b.high)
+        v = b.highBecomes;
+    const int limit = wholeMhz(other);
+    const bool inOrder = col == 1 ? v < limit : v > limit;
+    if (!inOrder)
+        return {old, false, {}};
+    return {QString::number(v), true, {}};
+}
+
 FactoryProfile quarnelFactory()
 {
     FactoryProfile f;
@@ -106,7 +134,7 @@ FactoryProfile quarnelFactory()
     f.limitGridHeight = 1455;
     f.label2Left = 5520;
     f.tuningArea = QRect(2160, 0, 9495, 6255);
-    f.limitRule = quarnel::FreqSetRule;
+    f.limitRule = FreqSetRule;
     f.applyOffersNew = true;
     f.login = {QStringLiteral("LoginPassword"),
                QStringLiteral("pbkdf2-sha256$60000$TUndHbgBxWJoMAlmnqfTdg==$6nid1Izjf4l1vf2bstA0j9I6lPrUMpiThNkuBLnr5h8=")};

@@ -10,6 +10,9 @@
 class FlexGrid;
 class QLineEdit;
 class QWidget;
+namespace platform {
+class GridCellEditor;
+}
 
 class CodeListGrid : public QObject {
     Q_OBJECT
@@ -26,8 +29,8 @@ public:
         // Enter on the first row first scrolls it to the top of the grid.
         bool enterScrollsFirstRow = false;
     };
-    // `oldText` is the window's, shared by its editors; Enter leaves the last row for `save`.
-    CodeListGrid(QWidget* page, Setup setup, QString& oldText, QWidget* save);
+    // Enter leaves the last row for `save`.
+    CodeListGrid(QWidget* page, Setup setup, QWidget* save);
 
     FlexGrid* grid = nullptr;
     QLineEdit* editor = nullptr;
@@ -40,21 +43,14 @@ public:
     QString code(int k) const;
     void setCode(int k, const QString& text);
 
-    // Opens the editor over the current cell: with the cell's text all selected, or with
-    // `typed` and the caret behind it.
-    void showEditor(const QString& typed = QString());
     // The cell takes the editor's text, the editor hides; the grid takes the focus when asked.
     void commitEditor(bool focusGrid);
     bool editing() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void enterOnGrid();
-    void cancelEditor();
 
     Setup setup_;
-    QString& oldText_;
     QWidget* save_;
+    platform::GridCellEditor* cell_ = nullptr;
 };

@@ -40,7 +40,7 @@ DtmfView::DtmfView(QString& oldText, QWidget* save, QWidget* parent) : QWidget(p
     fastCalls = new CodeListGrid(FraDTMF[0],
                                  {QStringLiteral("GridDTMF"), QStringLiteral("TxtDTMF"), FastCallEntries, dtmfAccepts,
                                   FastCallLength, -150, 125, false},
-                                 OldText, save_);
+                                 save_);
     GridDTMF = fastCalls->grid;
     TxtDTMF = fastCalls->editor;
     fastCalls->setHeaders(text("GridDTMF(0)"), text("GridDTMF(1)"));

@@ -289,7 +289,7 @@ QWidget* FrmOpSign::buildPage(int page)
     case DtmfPage:
         return dtmfPage = new DtmfView(OldText, save);
     case MskPage:
-        return mskPage = new MskView(OldText, save);
+        return mskPage = new MskView(save);
     case TwoTonePageNumber:
         return twoTone = new TwoTonePage(OldText);
     case FiveTonePage:

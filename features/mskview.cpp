@@ -16,7 +16,7 @@ namespace {
 constexpr int GridWidth = 2600;  // twips
 }
 
-MskView::MskView(QString& oldText, QWidget* save, QWidget* parent) : QWidget(parent)
+MskView::MskView(QWidget* save, QWidget* parent) : QWidget(parent)
 {
     const PageTexts texts = mskTexts();
     const auto text = [&texts](const char* control) { return pageText(texts, QString::fromLatin1(control)); };
@@ -36,7 +36,7 @@ MskView::MskView(QString& oldText, QWidget* save, QWidget* parent) : QWidget(par
     calls = new CodeListGrid(FraMSK,
                              {QStringLiteral("GridMSK"), QStringLiteral("TxtMSK(1)"), MskCallEntries, mskAccepts,
                               MskIdLength, 0, 0, true},
-                             oldText, save);
+                             save);
     GridMSK = calls->grid;
     TxtMSK[1] = calls->editor;
     calls->setHeaders(text("GridMSK(0)"), text("GridMSK(1)"));

@@ -14,8 +14,8 @@ class QLineEdit;
 class MskView : public QWidget {
     Q_OBJECT
 public:
-    // `oldText` is the window's, shared by its editors; `save` is its Save button.
-    MskView(QString& oldText, QWidget* save, QWidget* parent = nullptr);
+    // `save` is its Save button.
+    MskView(QWidget* save, QWidget* parent = nullptr);
 
     void LoadMskPage();
     void SaveMskPage();

@@ -4,6 +4,7 @@
 #include "image/state.h"
 #include "platform/editkit.h"
 #include "platform/flexgrid.h"
+#include "platform/gridcelleditor.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/windowicon.h"
@@ -16,10 +17,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -52,18 +51,22 @@ frmRadio::frmRadio(QWidget* owner) : QDialog(owner)
     txtRadio = new QLineEdit(Frame1);
     txtRadio->setFrame(false);
     txtRadio->setAlignment(Qt::AlignCenter);
-    txtRadio->hide();
     platform::filterLineEdit(txtRadio, platform::isFreqChar, false, 0);
-    platform::handleEditKeys(txtRadio, {[this] {
-                                            txtRadio_Enter();
-                                            return true;
-                                        },
-                                        [this] {
-                                            txtRadio->setText(OldText);
-                                            return true;
-                                        },
-                                        {}, {}});
-    platform::commitOnFocusLoss(txtRadio, [this] { txtRadio_LostFocus(); });
+    platform::GridCellEditor::Hooks hooks;
+    hooks.canOpen = [](int row, int col) { return fmPresetAt(row, col) != 0; };
+    hooks.place = [this](int row, int col) {
+        const QRect cell = MSRadioGrid->cellRect(row, col);
+        const QPoint at = MSRadioGrid->mapTo(Frame1, cell.topLeft());
+        txtRadio->setGeometry(at.x() + twipsX(EditorInset), at.y(), cell.width() - twipsX(2 * EditorInset),
+                              cell.height());
+    };
+    hooks.accepts = platform::isDigitChar;
+    hooks.commit = [this](int row, int col, const QString& typed, const QString&) { commitPreset(row, col, typed); };
+    hooks.gridEnter = [this] { gridEnter(); };
+    hooks.editorEnter = [this] { txtRadio_Enter(); };
+    // Esc takes the edit back, the editor stays open.
+    hooks.editorEscape = [this] { txtRadio->setText(editor_->oldText()); };
+    editor_ = new platform::GridCellEditor(MSRadioGrid, txtRadio, std::move(hooks));
     platform::onFocusIn(txtRadio, [this](Qt::FocusReason r) { platform::selectAllOf(txtRadio, r); });
 
     Command1 = new QPushButton(Txt(1058), Frame1);
@@ -81,8 +84,6 @@ frmRadio::frmRadio(QWidget* owner) : QDialog(owner)
                                               return true;
                                           },
                                           {}, {}, {}});
-    MSRadioGrid->installEventFilter(this);
-    MSRadioGrid->viewport()->installEventFilter(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(Label1);
@@ -138,42 +139,23 @@ void frmRadio::loadPresets()
 
 void frmRadio::ShowRadioEditor()
 {
-    const int row = MSRadioGrid->row();
-    const int col = MSRadioGrid->col();
-    if (fmPresetAt(row, col) == 0)
-        return;
-    const QRect cell = MSRadioGrid->cellRect(row, col);
-    const QPoint at = MSRadioGrid->mapTo(Frame1, cell.topLeft());
-    txtRadio->setGeometry(at.x() + twipsX(EditorInset), at.y(), cell.width() - twipsX(2 * EditorInset), cell.height());
-    editRow_ = row;
-    editCol_ = col;
-    OldText = MSRadioGrid->textMatrix(row, col);
-    txtRadio->setText(OldText);
-    txtRadio->show();
-    txtRadio->raise();
-    txtRadio->selectAll();
-    txtRadio->setFocus(Qt::OtherFocusReason);
+    editor_->open();
 }
 
-void frmRadio::txtRadio_LostFocus()
+void frmRadio::commitPreset(int row, int col, const QString& typed)
 {
-    if (!txtRadio->isVisible())
-        return;
-    // Hidden before the message can show, so its own focus change commits nothing twice.
-    const QString typed = txtRadio->text();
     txtRadio->clear();
-    txtRadio->hide();
     const FmCommit c = commitFmPreset(typed, st().profile->features.fmPresetStep);
     if (c.outOfRange)
         platform::msgBox(Txt(1106), platform::Buttons::Ok, platform::Icon::Exclamation, st().profile->product);
-    MSRadioGrid->setTextMatrix(editRow_, editCol_, c.text);
+    MSRadioGrid->setTextMatrix(row, col, c.text);
 }
 
 void frmRadio::txtRadio_Enter()
 {
     MSRadioGrid->setFocus(Qt::OtherFocusReason);
-    txtRadio_LostFocus();
-    MSRadioGrid->setCell(editRow_, editCol_);
+    editor_->commit(false);
+    MSRadioGrid->setCell(editor_->row(), editor_->col());
     gridEnter();
 }
 
@@ -186,35 +168,10 @@ void frmRadio::gridEnter()
         platform::sendTab(MSRadioGrid);
 }
 
-bool frmRadio::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == MSRadioGrid && event->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<const QKeyEvent*>(event);
-        if (platform::isEnterKey(k)) {
-            gridEnter();
-            return true;
-        }
-        const QString text = platform::typedKey(k, platform::isDigitChar);
-        if (!text.isEmpty()) {
-            ShowRadioEditor();
-            if (txtRadio->isVisible()) {
-                txtRadio->setText(text);
-                txtRadio->end(false);
-            }
-            return true;
-        }
-    }
-    if (watched == MSRadioGrid->viewport() && event->type() == QEvent::MouseButtonRelease
-        && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        ShowRadioEditor();
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void frmRadio::Command1_Click()
 {
     // OK reached by Alt+O takes no focus from an open editor.
-    txtRadio_LostFocus();
+    editor_->commit(false);
     FmPresets p;
     p.current = cboRadioCh->currentIndex();
     for (int k = 1; k <= FmPresetCount; ++k) {

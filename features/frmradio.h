@@ -8,6 +8,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace platform {
+class GridCellEditor;
+}
 
 // The FM broadcast presets: 25 frequencies in a grid, edited in place, and the current preset.
 // OK writes them into the image; Cancel and the close box write nothing.
@@ -27,18 +30,14 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void setUpGrid();
     void loadPresets();
-    void txtRadio_LostFocus();
+    // The preset at (row, col) takes the typed frequency, rounded to the step.
+    void commitPreset(int row, int col, const QString& typed);
     void txtRadio_Enter();
     void gridEnter();
     void Command1_Click();
 
-    QString OldText;
-    int editRow_ = 0;
-    int editCol_ = 0;
+    platform::GridCellEditor* editor_ = nullptr;
 };

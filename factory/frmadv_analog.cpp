@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -62,7 +61,7 @@ void frmAdv::buildAnalogPage()
             list->setObjectName((output ? QStringLiteral("Cbooutput(%1)") : QStringLiteral("Cboinput(%1)")).arg(k));
             (output ? Cbooutput : Cboinput)[std::size_t(k)] = list;
             connect(list, &QComboBox::activated, this, [this] { pageEdited(PageAnalogue); });
-            platform::handleEditKeys(list, {[list] { return platform::sendTab(list); }, {}, {}, {}});
+            platform::enterMovesOn(list);
         }
     }
 
@@ -86,8 +85,7 @@ void frmAdv::buildAnalogPage()
             arrows->setGeometry(twipsRect(left + 1275, top + 240, 270, 300));
             arrows->setRange(0, fineMax(i));
             // The arrows commit the box and step it as the arrow keys do, wrapping at the ends.
-            arrows->setFocusPolicy(Qt::NoFocus);
-            connect(arrows, &UpDown::stepped, this, [this, i](int direction) { Text1_Step(i, direction); });
+            platform::stepWith(box, arrows, [this, i](int direction) { Text1_Step(i, direction); });
             Text1[std::size_t(i)] = box;
             UpDown1[std::size_t(i)] = arrows;
 
@@ -103,12 +101,6 @@ void frmAdv::buildAnalogPage()
                                                return true;
                                            },
                                            {}, {}, {}});
-            platform::onKeyPress(box, [this, i](const QKeyEvent* k) {
-                if (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down)
-                    return false;
-                Text1_Step(i, k->key() == Qt::Key_Up ? 1 : -1);
-                return true;
-            });
         }
 }
 

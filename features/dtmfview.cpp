@@ -66,7 +66,7 @@ DtmfView::DtmfView(QString& oldText, QWidget* save, QWidget* parent) : QWidget(p
             list->setInsertPolicy(QComboBox::NoInsert);
             list->addItems(items[i]);
             connect(list, &QComboBox::activated, this, [this] { CboDTMFd_Click(); });
-            platform::handleEditKeys(list, {[list] { return platform::sendTab(list); }, {}, {}, {}});
+            platform::enterMovesOn(list);
             CboDTMFd[std::size_t(i)] = list;
             control = list;
         } else {
@@ -78,14 +78,8 @@ DtmfView::DtmfView(QString& oldText, QWidget* save, QWidget* parent) : QWidget(p
                 OldText = t->text();
                 platform::selectAllOf(t, reason);
             });
-            platform::handleEditKeys(t, {[this, t, box] {
-                                             if (box == 1)
-                                                 save_->setFocus();
-                                             else
-                                                 platform::sendTab(t);
-                                             return true;
-                                         },
-                                         [this, t] {
+            platform::enterMovesOn(t, box == 1 ? save_ : nullptr);
+            platform::handleEditKeys(t, {{}, [this, t] {
                                              t->setText(OldText);
                                              return true;
                                          },

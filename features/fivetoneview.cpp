@@ -58,7 +58,7 @@ FiveToneView::FiveToneView(QString& oldText, QWidget* save, QWidget* parent)
     right->addStretch();
 
     for (QComboBox* list : Cbo5Tone)
-        platform::handleEditKeys(list, {[list] { return platform::sendTab(list); }, {}, {}, {}});
+        platform::enterMovesOn(list);
 
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
@@ -77,14 +77,7 @@ QWidget* FiveToneView::buildCodes()
         t->setObjectName(QStringLiteral("Txt5Tone2(%1)").arg(i));
         platform::filterLineEdit(t, fiveToneAccepts, true, FiveToneCodeLength);
         platform::onFocusIn(t, [t](Qt::FocusReason reason) { platform::selectAllOf(t, reason); });
-        platform::handleEditKeys(t, {[this, t, i] {
-                                         if (i == FiveToneCodeCount - 1)
-                                             save_->setFocus();
-                                         else
-                                             platform::sendTab(t);
-                                         return true;
-                                     },
-                                     {}, {}, {}});
+        platform::enterMovesOn(t, i == FiveToneCodeCount - 1 ? save_ : nullptr);
         const QString name = QStringLiteral("Lbl5Tone2(%1)").arg(i + 1);
         QLabel* label = new QLabel(pageText(texts, name), box);
         label->setObjectName(name);

@@ -379,29 +379,16 @@ QWidget* FrmOpSign::buildCommonPage()
         QLineEdit* t = codeBox(page, box == 0 ? "TxtOPSet(0)" : "TxtOPSet(1)");
         platform::filterLineEdit(t, commonBoxAccepts, false, 4);
         platform::onFocusIn(t, [t](Qt::FocusReason reason) { platform::selectAllOf(t, reason); });
-        platform::handleEditKeys(t, {[this, box, t] {
-                                         TxtOPSet_Validate(box);
-                                         if (box == AutoResetBox)
-                                             CmdOps[SaveButton]->setFocus();
-                                         else
-                                             platform::sendTab(t);
-                                         return true;
-                                     },
-                                     {}, {}, {}});
-        platform::onKeyPress(t, [this, box](const QKeyEvent* k) {
-            if (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down)
-                return false;
-            TxtOPSet_Step(box, k->key() == Qt::Key_Up ? 1 : -1);
-            return true;
+        platform::enterMovesTo(t, [this, box]() -> QWidget* {
+            TxtOPSet_Validate(box);
+            return box == AutoResetBox ? CmdOps[SaveButton] : nullptr;
         });
         platform::commitOnFocusLoss(t, [this, box] { TxtOPSet_Validate(box); });
         boxChecks_.insert(t, [this, box] { TxtOPSet_Validate(box); });
-        // The arrows step from the value shown and wrap as the arrow keys do; the box keeps
-        // the focus.
+        // The arrows step from the value shown and wrap as the arrow keys do.
         auto* ud = new UpDown(page);
         ud->setObjectName(QStringLiteral("UDOpSet(%1)").arg(box));
-        ud->setFocusPolicy(Qt::NoFocus);
-        connect(ud, &UpDown::stepped, this, [this, box](int direction) { TxtOPSet_Step(box, direction); });
+        platform::stepWith(t, ud, [this, box](int direction) { TxtOPSet_Step(box, direction); });
         TxtOPSet[std::size_t(box)] = t;
         UDOpSet[std::size_t(box)] = ud;
         grid->addWidget(t, box, 1);
@@ -556,12 +543,8 @@ QWidget* FrmOpSign::buildPttIdPage()
             filter->setObjectName(QStringLiteral("type%1").arg(type));
         }
     }
-    platform::handleEditKeys(TxtPtt1, {[this] { return platform::sendTab(TxtPtt1); }, {}, {}, {}});
-    platform::handleEditKeys(TxtPtt2, {[this] {
-                                           CmdOps[SaveButton]->setFocus();
-                                           return true;
-                                       },
-                                       {}, {}, {}});
+    platform::enterMovesOn(TxtPtt1);
+    platform::enterMovesOn(TxtPtt2, CmdOps[SaveButton]);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(grid->rowCount(), 1);
     return page;
@@ -574,14 +557,7 @@ void FrmOpSign::setUpRowKeys()
     for (const FieldRow& row : rows_) {
         QWidget* w = control(row.control);
         const QString target = layout_.enterTo.value(row.control);
-        platform::handleEditKeys(w, {[this, w, target] {
-                                         if (QWidget* t = enterTarget(target))
-                                             t->setFocus(Qt::TabFocusReason);
-                                         else
-                                             platform::sendTab(w);
-                                         return true;
-                                     },
-                                     {}, {}, {}});
+        platform::enterMovesTo(w, [this, target] { return enterTarget(target); }, Qt::TabFocusReason);
     }
     platform::handleEditKeys(txtPoweronmsg, {[this] {
                                                  if (QWidget* t = enterTarget(layout_.enterTo.value(PowerOnMessageBox)))

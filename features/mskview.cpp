@@ -26,7 +26,8 @@ MskView::MskView(QWidget* save, QWidget* parent) : QWidget(parent)
     platform::filterLineEdit(TxtMSK[0], mskAccepts, true, MskIdLength);
     platform::onFocusIn(TxtMSK[0], [this](Qt::FocusReason reason) { platform::selectAllOf(TxtMSK[0], reason); });
     // Esc changes nothing here.
-    platform::handleEditKeys(TxtMSK[0], {[this] { return platform::sendTab(TxtMSK[0]); }, [] { return true; }, {}, {}});
+    platform::enterMovesOn(TxtMSK[0]);
+    platform::handleEditKeys(TxtMSK[0], {{}, [] { return true; }, {}, {}});
     LblMSK = new QLabel(text("LblMSK"), this);
     LblMSK->setObjectName(QStringLiteral("LblMSK"));
     LblMSK->setBuddy(TxtMSK[0]);

@@ -144,12 +144,12 @@ void frmMain::wirePanel()
     };
     for (const auto& [list, col] : lists) {
         connect(list, &QComboBox::activated, this, [this, list = list, col = col] { panelList_Click(list, col); });
-        platform::handleEditKeys(list, {[list = list] { return platform::sendTab(list); }, {}, {}, {}});
+        platform::enterMovesOn(list);
     }
     for (int i = 0; i < 3; ++i) {
         QComboBox* list = p->CboSignalGUI[std::size_t(i)];
         connect(list, &QComboBox::activated, this, [this, i] { CboSignalGUI_Click(i); });
-        platform::handleEditKeys(list, {[list] { return platform::sendTab(list); }, {}, {}, {}});
+        platform::enterMovesOn(list);
     }
 
     connect(p->CmdClearGUI, &QPushButton::clicked, this, [this] { CmdClearGUI_Click(); });

@@ -1,5 +1,6 @@
 #include "platform/editkit.h"
 #include "platform/eventhook.h"
+#include "platform/updown.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -346,6 +347,35 @@ bool sendTab(QWidget* from)
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(from, &tab);
     return true;
+}
+
+QObject* enterMovesOn(QWidget* from, QWidget* to, Qt::FocusReason reason)
+{
+    return enterMovesTo(from, [to] { return to; }, reason);
+}
+
+QObject* enterMovesTo(QWidget* from, std::function<QWidget*()> pick, Qt::FocusReason reason)
+{
+    return handleEditKeys(from, {[from, pick = std::move(pick), reason] {
+                                     if (QWidget* to = pick())
+                                         to->setFocus(reason);
+                                     else
+                                         sendTab(from);
+                                     return true;
+                                 },
+                                 {}, {}, {}});
+}
+
+void stepWith(QLineEdit* box, UpDown* arrows, std::function<void(int direction)> step)
+{
+    arrows->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(arrows, &UpDown::stepped, box, step);
+    onKeyPress(box, [step](const QKeyEvent* k) {
+        if (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down)
+            return false;
+        step(k->key() == Qt::Key_Up ? 1 : -1);
+        return true;
+    });
 }
 
 void enterPressesButton(QAbstractButton* button)

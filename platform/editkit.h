@@ -16,6 +16,7 @@ class QKeyEvent;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
+class UpDown;
 
 namespace platform {
 
@@ -105,6 +106,17 @@ void selectAllOf(QLineEdit* box, Qt::FocusReason reason);
 // Sends a Tab keystroke to `from`, so the focus moves on as the user's Tab would. Returns true,
 // for key handlers that consume the key they replace.
 bool sendTab(QWidget* from);
+
+// Enter on `from` moves the focus to `to`, or on as Tab does when there is none, and goes no
+// further, so it presses no button.
+QObject* enterMovesOn(QWidget* from, QWidget* to = nullptr, Qt::FocusReason reason = Qt::OtherFocusReason);
+// The same with the next control picked at the key press; the pick may commit the box first,
+// so the next control is chosen among those the commit leaves enabled.
+QObject* enterMovesTo(QWidget* from, std::function<QWidget*()> pick, Qt::FocusReason reason = Qt::OtherFocusReason);
+
+// The Up and Down keys in `box` and the arrows of `arrows` step it alike: `step` gets +1 for
+// up, -1 for down. The arrows take no focus, so the box keeps it.
+void stepWith(QLineEdit* box, UpDown* arrows, std::function<void(int direction)> step);
 
 // Buttons of a window whose controls give Enter a meaning of their own: no Enter meant for
 // another control presses them (no auto-default), and Enter on a focused button presses it, as

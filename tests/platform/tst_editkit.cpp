@@ -2,6 +2,7 @@
 
 #include "platform/editkit.h"
 #include "platform/prompts.h"
+#include "platform/updown.h"
 #include "tests/support/testmain.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace platform;
@@ -200,6 +202,69 @@ private slots:
         // Keys it does not claim still reach the window's shortcuts.
         QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(shortcutFired, 10);
+    }
+
+    // Enter goes to the given control or on as Tab, and presses no default button; a pick made
+    // at the key press runs each time.
+    void enterMovesOn()
+    {
+        QDialog d;
+        auto* first = new QLineEdit(&d);
+        auto* second = new QLineEdit(&d);
+        auto* last = new QLineEdit(&d);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+        ok->setDefault(true);
+        auto* layout = new QVBoxLayout(&d);
+        for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(second),
+                           static_cast<QWidget*>(last), static_cast<QWidget*>(ok)})
+            layout->addWidget(w);
+        int picks = 0;
+        int accepted = 0;
+        connect(&d, &QDialog::accepted, [&] { ++accepted; });
+        platform::enterMovesOn(first);
+        platform::enterMovesTo(second, [&]() -> QWidget* { return ++picks == 1 ? last : nullptr; });
+        platform::enterMovesOn(last, first);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QTest::keyClick(second, Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), last);
+        QTest::keyClick(last, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), first);
+        second->setFocus();
+        QTest::keyClick(second, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), last);
+        QCOMPARE(picks, 2);
+        QCOMPARE(accepted, 0);
+    }
+
+    // The arrow keys and the arrow buttons step the box alike; the box keeps the focus.
+    void stepWith()
+    {
+        QWidget w;
+        auto* box = new QLineEdit(&w);
+        auto* arrows = new UpDown(&w);
+        auto* layout = new QVBoxLayout(&w);
+        layout->addWidget(box);
+        layout->addWidget(arrows);
+        QList<int> steps;
+        platform::stepWith(box, arrows, [&](int direction) { steps << direction; });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Down);
+        const auto buttons = arrows->findChildren<QToolButton*>();
+        QCOMPARE(buttons.size(), 2);
+        for (QToolButton* b : buttons)
+            QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(steps.size(), 4);
+        QCOMPARE(steps.mid(0, 2), (QList<int>{1, -1}));
+        QCOMPARE(steps.mid(2).count(1), 1);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), QString());
     }
 
     // Ctrl+letters the editor would use for its own editing go to the window instead.

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <utility>
@@ -178,29 +179,8 @@ void frmAdv::buildTree()
     }
     TreeAdv->expandAll();
 
-    connect(TreeAdv, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now) {
-        if (selectingNode_ || !now)
-            return;
-        clickRan_ = true;
-        // Once the tree is through with the click or key, so the node the switch selects keeps
-        // the selection; changes in between make one switch to the node current then.
-        if (nodeClickQueued_)
-            return;
-        nodeClickQueued_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                nodeClickQueued_ = false;
-                TreeAdv_NodeClick();
-            },
-            Qt::QueuedConnection);
-    });
-    // A click on the node already selected changes nothing, yet is a node click too.
-    TreeAdv->viewport()->installEventFilter(this);
-    connect(TreeAdv, &QTreeWidget::itemClicked, this, [this] {
-        if (!clickRan_)
-            TreeAdv_NodeClick();
-    });
+    // The switch may select another node, which keeps the selection.
+    platform::onNodeClick(TreeAdv, [this] { TreeAdv_NodeClick(); }, platform::NodeClickRun::Queued);
 }
 
 QTreeWidgetItem* frmAdv::node(const QString& key) const
@@ -216,9 +196,8 @@ void frmAdv::selectNode(const QString& key)
     QTreeWidgetItem* item = node(key);
     if (!item)
         return;
-    selectingNode_ = true;
+    const QSignalBlocker block(TreeAdv);
     TreeAdv->setCurrentItem(item);
-    selectingNode_ = false;
 }
 
 QPushButton* frmAdv::CmdAdv(int index)
@@ -430,8 +409,6 @@ bool frmAdv::eventFilter(QObject* watched, QEvent* event)
             ImgSplit_MouseMove(qRound(static_cast<QMouseEvent*>(event)->position().x()));
     } else if (watched == PicTree && type == QEvent::Resize) {
         TreeAdv->setGeometry(PicTree->contentsRect());
-    } else if (TreeAdv && watched == TreeAdv->viewport() && type == QEvent::MouseButtonPress) {
-        clickRan_ = false;
     } else if (watched == fraFreq && leftButton(event, QEvent::MouseButtonRelease)) {
         CommitAdvEdit();
     } else if (watched == GridFreqSet && type == QEvent::KeyPress) {

@@ -197,9 +197,6 @@ private:
     // them while another page is shown; the next answer to the save prompt covers them too.
     std::set<int> editedPages_;
     int splitLeft_ = 2040;  // twips
-    bool selectingNode_ = false;
-    bool clickRan_ = false;
-    bool nodeClickQueued_ = false;
     bool freqEditorOpen_ = false;
 
     void pageEdited(int page);

@@ -36,17 +36,25 @@ constexpr int SaveButton = 0, ResetButton = 1, CloseButton = 2;
 constexpr int CommonPage = 0, DtmfPage = 1, MskPage = 2, TwoTonePageNumber = 3, FiveTonePage = 4, FunctionPage = 5,
               PttIdPage = 6;
 
-// The page shown by each node key, and its caption.
-struct NodePage {
+// The tree in its order; a page's caption is its node's text.
+struct TreeNode {
     const char* key;
-    int page;
-    std::function<QString()> caption;
+    const char* parent;     // nullptr: a root
+    int text;               // 0: fixedText
+    const char* fixedText;
+    int page;               // -1: a root, which shows a page under it
+    char signalMode;        // the only signalling mode that has the node; 0: every mode
 };
-const NodePage nodePages[] = {
-    {"B0", 5, [] { return Txt(1395); }}, {"B1", 6, [] { return Txt(1396); }},
-    {"C0", 0, [] { return Txt(1397); }}, {"C1", 1, [] { return Txt(1100); }},
-    {"C2", 2, [] { return QStringLiteral("MSK"); }}, {"C3", 3, [] { return Txt(1315); }},
-    {"C4", 4, [] { return Txt(1316); }},
+const TreeNode treeNodes[] = {
+    {"B", nullptr, 1394, nullptr, -1, 0},
+    {"B0", "B", 1395, nullptr, FunctionPage, 0},
+    {"B1", "B", 1396, nullptr, PttIdPage, 0},
+    {"C", nullptr, 1353, nullptr, -1, 0},
+    {"C0", "C", 1397, nullptr, CommonPage, 0},
+    {"C2", "C", 0, "MSK", MskPage, 0},
+    {"C1", "C", 1100, nullptr, DtmfPage, '1'},
+    {"C3", "C", 1315, nullptr, TwoTonePageNumber, '2'},
+    {"C4", "C", 1316, nullptr, FiveTonePage, '2'},
 };
 // The roots show the first page under them and select its node: "B" node 2, any other node 5.
 constexpr int FunctionNode = 2, CommonNode = 5;
@@ -92,7 +100,6 @@ FrmOpSign::FrmOpSign(FeatureHost& host, QWidget* owner)
     QLayout* buttons = buildButtons();
     buildPages();
     buildTree();
-    watchTree();
 
     auto* top = new QHBoxLayout;
     top->addWidget(TreeOPS);
@@ -206,36 +213,19 @@ void FrmOpSign::buildTree()
     TreeOPS->setHeaderHidden(true);
     // The tree takes the width before the page area, less the gap between them.
     TreeOPS->setFixedWidth(twipsX(st().profile->features.pageAreaLeft - 240));
-    QTreeWidgetItem* b = addNode(nullptr, QStringLiteral("B"), Txt(1394));
-    addNode(b, QStringLiteral("B0"), Txt(1395));
-    addNode(b, QStringLiteral("B1"), Txt(1396));
-    QTreeWidgetItem* c = addNode(nullptr, QStringLiteral("C"), Txt(1353));
-    addNode(c, QStringLiteral("C0"), Txt(1397));
-    addNode(c, QStringLiteral("C2"), QStringLiteral("MSK"));
-    if (st().SignalMode == '1') {
-        addNode(c, QStringLiteral("C1"), Txt(1100));
-    } else if (st().SignalMode == '2') {
-        addNode(c, QStringLiteral("C3"), Txt(1315));
-        addNode(c, QStringLiteral("C4"), Txt(1316));
+    for (const TreeNode& n : treeNodes) {
+        if (n.signalMode && n.signalMode != st().SignalMode)
+            continue;
+        QTreeWidgetItem* parent = nullptr;
+        for (QTreeWidgetItem* item : nodes_)
+            if (n.parent && item->data(0, Qt::UserRole).toString() == QLatin1String(n.parent))
+                parent = item;
+        addNode(parent, QString::fromLatin1(n.key), n.text ? Txt(n.text) : QString::fromLatin1(n.fixedText));
     }
     TreeOPS->expandAll();
-}
-
-// The node click runs once for each user click or key move: also for a click on the node that
-// is already current (after a refused switch the user clicks it again), and not twice for a
-// click that moves the current node.
-void FrmOpSign::watchTree()
-{
-    onPress(TreeOPS->viewport(), [this] { nodeClickDone_ = false; });
-    connect(TreeOPS, &QTreeWidget::currentItemChanged, this, [this] {
-        TreeOPS_NodeClick();
-        nodeClickDone_ = true;
-    });
-    connect(TreeOPS, &QTreeWidget::itemClicked, this, [this] {
-        if (!nodeClickDone_)
-            TreeOPS_NodeClick();
-        nodeClickDone_ = false;
-    });
+    // Also a click on the node already current is a node click: after a refused switch the
+    // user clicks it again.
+    platform::onNodeClick(TreeOPS, [this] { TreeOPS_NodeClick(); });
 }
 
 void FrmOpSign::TreeOPS_NodeClick()
@@ -243,18 +233,19 @@ void FrmOpSign::TreeOPS_NodeClick()
     if (!FraOp[FiveTonePage]->isHidden() && !Check5ToneCodes())
         return;
     const QString key = selectedKey();
-    const auto it = std::find_if(std::begin(nodePages), std::end(nodePages),
-                                 [&key](const NodePage& n) { return key == QLatin1String(n.key); });
-    if (it != std::end(nodePages)) {
+    const auto it = std::find_if(std::begin(treeNodes), std::end(treeNodes),
+                                 [&key](const TreeNode& n) { return n.page >= 0 && key == QLatin1String(n.key); });
+    QTreeWidgetItem* shown = TreeOPS->currentItem();
+    if (it != std::end(treeNodes)) {
         CurPage = it->page;
-        FraOPS->setTitle(it->caption());
     } else {
         const bool mainSet = key == QLatin1String("B");
         CurPage = mainSet ? FunctionPage : CommonPage;
-        FraOPS->setTitle(mainSet ? Txt(1395) : Txt(1397));
+        shown = node(mainSet ? FunctionNode : CommonNode);
         const QSignalBlocker block(TreeOPS);
-        TreeOPS->setCurrentItem(node(mainSet ? FunctionNode : CommonNode));
+        TreeOPS->setCurrentItem(shown);
     }
+    FraOPS->setTitle(shown->text(0));
     for (int i = 0; i < Pages; ++i)
         FraOp[std::size_t(i)]->setVisible(i == CurPage);
     FraOPS->show();

@@ -89,7 +89,6 @@ private:
     void buildPages();
     void buildTree();
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
-    void watchTree();
     QWidget* buildCommonPage();
     QWidget* buildFunctionPage();
     QWidget* buildPttIdPage();
@@ -123,6 +122,4 @@ private:
     std::vector<QTreeWidgetItem*> nodes_;
     // Checks run when a box is left, by box.
     QHash<QWidget*, std::function<void()>> boxChecks_;
-    // A mouse press that moved the tree's current node has run the node click already.
-    bool nodeClickDone_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace platform {
 
@@ -273,6 +274,58 @@ private:
     QString keep_;
 };
 
+class NodeClickWatch : public QObject {
+public:
+    NodeClickWatch(QTreeWidget* tree, std::function<void()> handler, NodeClickRun run)
+        : QObject(tree), handler_(std::move(handler)), run_(run)
+    {
+        tree->viewport()->installEventFilter(this);
+        connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now) {
+            if (now)
+                currentChanged();
+        });
+        connect(tree, &QTreeWidget::itemClicked, this, [this] {
+            if (!clickRan_)
+                handler_();
+            clickRan_ = false;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            clickRan_ = false;
+        return false;
+    }
+
+private:
+    void currentChanged()
+    {
+        if (run_ == NodeClickRun::AtOnce) {
+            handler_();
+            clickRan_ = true;
+            return;
+        }
+        clickRan_ = true;
+        if (queued_)
+            return;
+        queued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                queued_ = false;
+                handler_();
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::function<void()> handler_;
+    NodeClickRun run_;
+    bool clickRan_ = false;
+    bool queued_ = false;
+};
+
 class FocusCommit : public QObject {
 public:
     FocusCommit(QWidget* target, std::function<void()> commit) : QObject(target), commit_(std::move(commit))
@@ -333,6 +386,11 @@ QObject* onKeyPress(QWidget* target, std::function<bool(const QKeyEvent*)> handl
     return new EventHook(target, [handler = std::move(handler)](QEvent* e) {
         return e->type() == QEvent::KeyPress && handler(static_cast<QKeyEvent*>(e));
     });
+}
+
+QObject* onNodeClick(QTreeWidget* tree, std::function<void()> handler, NodeClickRun run)
+{
+    return new NodeClickWatch(tree, std::move(handler), run);
 }
 
 void selectAllOf(QLineEdit* box, Qt::FocusReason reason)

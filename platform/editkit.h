@@ -15,6 +15,7 @@ class QDialog;
 class QKeyEvent;
 class QLineEdit;
 class QTableWidget;
+class QTreeWidget;
 class QWidget;
 class UpDown;
 
@@ -131,6 +132,14 @@ void keepOpenOnEscape(QDialog* dialog);
 // widthFactor scales the cell width; keepHeight keeps the editor's own height.
 void placeOverCell(QWidget* editor, QTableWidget* table, int row, int col, double widthFactor = 1.0,
                    bool keepHeight = false);
+
+// Runs `handler` once for each click on a node of `tree` and each key move in it: also for a
+// click on the node already current, and not twice for a click that moves the current node.
+// Queued, it runs once the tree is through with the click or key, so a node the handler selects
+// keeps the selection; moves in between make one run. A node made current in code under a
+// QSignalBlocker on the tree runs nothing.
+enum class NodeClickRun { AtOnce, Queued };
+QObject* onNodeClick(QTreeWidget* tree, std::function<void()> handler, NodeClickRun run = NodeClickRun::AtOnce);
 
 // Selects index in the combo (-1 for none) and runs `onSelected` even when the index did not
 // change, as a user's choice would.

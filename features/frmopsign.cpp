@@ -282,7 +282,7 @@ QWidget* FrmOpSign::buildPage(int page)
     case MskPage:
         return mskPage = new MskView(save);
     case TwoTonePageNumber:
-        return twoTone = new TwoTonePage(OldText);
+        return twoTone = new TwoTonePage();
     case FiveTonePage:
         return fiveTonePage = new FiveToneView(OldText, save);
     case FunctionPage:

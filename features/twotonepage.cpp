@@ -3,12 +3,11 @@
 #include "image/state.h"
 #include "platform/editkit.h"
 #include "platform/flexgrid.h"
+#include "platform/gridcelleditor.h"
 #include "platform/twips.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -23,7 +22,7 @@ int entries(int index)
 
 }  // namespace
 
-TwoTonePage::TwoTonePage(QString& oldText, QWidget* parent) : QWidget(parent), OldText(oldText)
+TwoTonePage::TwoTonePage(QWidget* parent) : QWidget(parent)
 {
     Tab2T = new QTabWidget(this);
     Tab2T->setObjectName(QStringLiteral("Tab2T"));
@@ -41,17 +40,27 @@ TwoTonePage::TwoTonePage(QString& oldText, QWidget* parent) : QWidget(parent), O
     Txt2T->setObjectName(QStringLiteral("Txt2T"));
     Txt2T->setFrame(false);
     Txt2T->setAlignment(Qt::AlignCenter);
-    Txt2T->hide();
-    platform::handleEditKeys(Txt2T, {[this] {
-                                         Txt2T_Enter();
-                                         return true;
-                                     },
-                                     [this] {
-                                         Txt2T_Escape();
-                                         return true;
-                                     },
-                                     {}, {}});
-    platform::commitOnFocusLoss(Txt2T, [this] { Txt2T_Validate(); });
+    // One box for both grids: Enter and Esc go to the editor of the grid it was opened on.
+    for (int i : {EncodeGrid, DecodeGrid}) {
+        platform::GridCellEditor::Hooks hooks;
+        hooks.canOpen = [this, i](int row, int col) { return prepareEditor(i, row, col); };
+        hooks.shownText = [](const QString& cell) { return cell == ToneDash ? QString() : cell; };
+        hooks.accepts = platform::isDigitChar;
+        hooks.commit = [this, i](int row, int col, const QString& typed, const QString& old) {
+            ToneGrid grid = texts(i);
+            check2ToneEdit(grid, i, row, col, typed, old);
+            showTexts(i, grid);
+        };
+        hooks.gridEnter = [this, i] {
+            FlexGrid* g = Grid2Tone[std::size_t(i)];
+            const GridCell to = twoToneEnter(i, g->row(), g->col(), false);
+            g->setCell(to.row, to.col);
+        };
+        hooks.editorEnter = [this] { Txt2T_Enter(); };
+        hooks.editorEscape = [this] { editors_[std::size_t(Cur2ToneGrid)]->cancel(); };
+        hooks.dropOtherChars = true;
+        editors_[std::size_t(i)] = new platform::GridCellEditor(Grid2Tone[std::size_t(i)], Txt2T, std::move(hooks));
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -80,8 +89,6 @@ FlexGrid* TwoTonePage::buildGrid(int index)
     g->verticalHeader()->setDefaultSectionSize(rowHeight);
     g->setFixedWidth(g->verticalHeader()->width() + g->horizontalHeader()->length() + 2 * g->frameWidth());
     g->fitRows(entries(index));
-    g->installEventFilter(this);
-    g->viewport()->installEventFilter(this);
     Grid2Tone[std::size_t(index)] = g;
     return g;
 }
@@ -120,98 +127,40 @@ void TwoTonePage::Save2TonePage()
 
 void TwoTonePage::Show2ToneEditor(int index)
 {
+    editors_[std::size_t(index)]->open();
+}
+
+bool TwoTonePage::prepareEditor(int index, int row, int col)
+{
+    // The box leaves the other grid first, as a click on this grid would make it.
+    editors_[std::size_t(1 - index)]->commit(false);
     Cur2ToneGrid = index;
     FlexGrid* g = Grid2Tone[std::size_t(index)];
-    const int row = g->row();
     if (row < 1)
-        return;
-    const int col = twoToneEditorColumn(texts(index), index, row, g->col());
-    if (col != g->col()) {
-        g->setCell(row, col);
+        return false;
+    const int to = twoToneEditorColumn(texts(index), index, row, col);
+    if (to != col) {
+        g->setCell(row, to);
         g->setFocus();
     }
     const QValidator* previous = Txt2T->validator();
-    platform::filterLineEdit(Txt2T, [index, col](QChar c) { return twoToneEditorAccepts(index, col, c); }, false,
-                             twoToneEditorLength(index, col));
+    platform::filterLineEdit(Txt2T, [index, to](QChar c) { return twoToneEditorAccepts(index, to, c); }, false,
+                             twoToneEditorLength(index, to));
     delete previous;
-    const QRect cell = g->cellRect(row, col);
-    Txt2T->setGeometry(QRect(g->mapTo(this, cell.topLeft()), cell.size()));
-    editRow_ = row;
-    editCol_ = col;
-    const QString t = g->textMatrix(row, col);
-    Txt2T->setText(t == ToneDash ? QString() : t);
-    Txt2T->show();
-    Txt2T->raise();
-    Txt2T->selectAll();
-    Txt2T->setFocus(Qt::OtherFocusReason);
-    OldText = t;
+    return true;
 }
 
 void TwoTonePage::Txt2T_Validate()
 {
-    if (!Txt2T->isVisible())
-        return;
-    Txt2T->hide();
-    ToneGrid grid = texts(Cur2ToneGrid);
-    check2ToneEdit(grid, Cur2ToneGrid, editRow_, editCol_, Txt2T->text(), OldText);
-    showTexts(Cur2ToneGrid, grid);
+    editors_[std::size_t(Cur2ToneGrid)]->commit(false);
 }
 
 void TwoTonePage::Txt2T_Enter()
 {
+    platform::GridCellEditor* e = editors_[std::size_t(Cur2ToneGrid)];
     FlexGrid* g = Grid2Tone[std::size_t(Cur2ToneGrid)];
     g->setFocus();
-    Txt2T_Validate();
-    const GridCell to = twoToneEnter(Cur2ToneGrid, editRow_, editCol_, true);
+    e->commit(false);
+    const GridCell to = twoToneEnter(Cur2ToneGrid, e->row(), e->col(), true);
     g->setCell(to.row, to.col);
-}
-
-void TwoTonePage::Txt2T_Escape()
-{
-    FlexGrid* g = Grid2Tone[std::size_t(Cur2ToneGrid)];
-    g->setTextMatrix(editRow_, editCol_, OldText);
-    // Hidden first, so losing the focus checks nothing.
-    Txt2T->hide();
-    g->setFocus();
-}
-
-void TwoTonePage::gridKey(int index, const QKeyEvent* key)
-{
-    FlexGrid* g = Grid2Tone[std::size_t(index)];
-    if (platform::isEnterKey(key)) {
-        const GridCell to = twoToneEnter(index, g->row(), g->col(), false);
-        g->setCell(to.row, to.col);
-        return;
-    }
-    const QString text = platform::typedKey(key, platform::isDigitChar);
-    if (!text.isEmpty()) {
-        Show2ToneEditor(index);
-        if (Txt2T->isVisible()) {
-            Txt2T->setText(text);
-            Txt2T->end(false);
-        }
-    }
-}
-
-bool TwoTonePage::eventFilter(QObject* watched, QEvent* event)
-{
-    for (int i : {EncodeGrid, DecodeGrid}) {
-        FlexGrid* g = Grid2Tone[std::size_t(i)];
-        if (!g)
-            continue;  // still being built
-        if (watched == g && event->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<const QKeyEvent*>(event);
-            // Typed characters belong to the page; moving keys stay the grid's.
-            const bool typed = !k->text().isEmpty() && k->text()[0].isPrint()
-                               && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-            if (!typed && !platform::isEnterKey(k))
-                return false;
-            gridKey(i, k);
-            return true;
-        }
-        if (watched == g->viewport() && event->type() == QEvent::MouseButtonRelease
-            && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
-            Show2ToneEditor(i);
-    }
-    return QWidget::eventFilter(watched, event);
 }

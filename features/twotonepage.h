@@ -10,12 +10,14 @@
 class FlexGrid;
 class QLineEdit;
 class QTabWidget;
+namespace platform {
+class GridCellEditor;
+}
 
 class TwoTonePage : public QWidget {
     Q_OBJECT
 public:
-    // `oldText` is the window's, shared by its editors.
-    explicit TwoTonePage(QString& oldText, QWidget* parent = nullptr);
+    explicit TwoTonePage(QWidget* parent = nullptr);
 
     void Load2TonePage();
     // An open editor is checked first: a button reached by its access key takes no focus.
@@ -30,18 +32,13 @@ public:
     QLineEdit* Txt2T = nullptr;
     int Cur2ToneGrid = EncodeGrid;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     FlexGrid* buildGrid(int index);
     ToneGrid texts(int index) const;
     void showTexts(int index, const ToneGrid& grid);
-    void gridKey(int index, const QKeyEvent* key);
+    // The editor's hook before it opens on grid `index`: the cell its rules move to, the box's filter.
+    bool prepareEditor(int index, int row, int col);
     void Txt2T_Enter();
-    void Txt2T_Escape();
 
-    QString& OldText;
-    int editRow_ = 0;
-    int editCol_ = 0;
+    std::array<platform::GridCellEditor*, 2> editors_{};
 };

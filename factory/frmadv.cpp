@@ -308,8 +308,7 @@ void frmAdv::pageSettled(int page)
 
 void frmAdv::CommitAdvEdit()
 {
-    if (freqEditorOpen_)
-        TxtFreqSet_Validate();
+    TxtFreqSet_Validate();
     TxtTun_Validate();
     TxtTun2_Validate();
 }
@@ -411,10 +410,6 @@ bool frmAdv::eventFilter(QObject* watched, QEvent* event)
         TreeAdv->setGeometry(PicTree->contentsRect());
     } else if (watched == fraFreq && leftButton(event, QEvent::MouseButtonRelease)) {
         CommitAdvEdit();
-    } else if (watched == GridFreqSet && type == QEvent::KeyPress) {
-        return GridFreqSet_KeyPress(static_cast<QKeyEvent*>(event));
-    } else if (GridFreqSet && watched == GridFreqSet->viewport() && leftButton(event, QEvent::MouseButtonRelease)) {
-        ShowFreqSetEditor();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -22,6 +22,9 @@ class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class UpDown;
+namespace platform {
+class GridCellEditor;
+}
 
 // The font of a page frame's contents: the frame's, without the bold of its caption.
 QFont plainFont(const QWidget* frame);
@@ -57,10 +60,9 @@ public:
     int AdvChanged = 0;
     bool SplitDragging = false;
 
-    // The band-limit editor's cell, and its text when it opened.
+    // The band-limit grid's current cell, and so the cell its editor opened on.
     int FreqSetRow = 1;
     int FreqSetCol = 1;
-    QString FreqSetOldText;
     // What the last RefreshFreqSet showed.
     FreqSetTexts FreqSetShownAtRefresh;
 
@@ -116,7 +118,7 @@ public:
     // The band-limit page.
     void ShowFreqSetEditor();
     void TxtFreqSet_Validate();
-    bool freqSetEditorOpen() const { return freqEditorOpen_; }
+    bool freqSetEditorOpen() const;
 
     // The analog page's boxes: the commit when one is left, and an arrow step (+1 up, -1 down).
     void Text1_LostFocus(int box);
@@ -149,10 +151,7 @@ private:
     // Enter or a digit typed on a grid opens its editor through `open`, which says whether it
     // did; a digit is then the editor's text. Whether the key was one of these.
     static bool openEditorOnKey(const QKeyEvent* key, const std::function<bool()>& open, QLineEdit* editor);
-    // Whether the key was the grid's: Enter and digits open the editor.
-    bool GridFreqSet_KeyPress(const QKeyEvent* event);
     void TxtFreqSet_Enter();
-    void TxtFreqSet_Escape();
     FreqSetTexts freqSetShown() const;
 
     void buildAnalogPage();
@@ -197,7 +196,7 @@ private:
     // them while another page is shown; the next answer to the save prompt covers them too.
     std::set<int> editedPages_;
     int splitLeft_ = 2040;  // twips
-    bool freqEditorOpen_ = false;
+    platform::GridCellEditor* freqEditor_ = nullptr;
 
     void pageEdited(int page);
     // A page's edits are applied or reloaded: the prompt stays armed for other pages' edits.

@@ -7,6 +7,7 @@
 #include "link/mainhost.h"
 #include "platform/editkit.h"
 #include "platform/flexgrid.h"
+#include "platform/gridcelleditor.h"
 #include "platform/twips.h"
 
 #include <QGroupBox>
@@ -42,17 +43,11 @@ void frmAdv::buildFreqSetPage()
     GridFreqSet->setCell(1, 1);
     connect(GridFreqSet, &FlexGrid::enterCell, this, [this](int row, int col) {
         // The editor commits to the cell it opened on, before the new cell counts.
-        if (freqEditorOpen_)
-            TxtFreqSet_Validate();
+        TxtFreqSet_Validate();
         FreqSetRow = row;
         FreqSetCol = col;
     });
-    GridFreqSet->installEventFilter(this);
-    GridFreqSet->viewport()->installEventFilter(this);
-    platform::onFocusIn(GridFreqSet, [this](Qt::FocusReason) {
-        if (freqEditorOpen_)
-            TxtFreqSet_Validate();
-    });
+    platform::onFocusIn(GridFreqSet, [this](Qt::FocusReason) { TxtFreqSet_Validate(); });
 
     TxtFreqSet = new QLineEdit(fraFreq);
     TxtFreqSet->setFrame(false);
@@ -61,20 +56,28 @@ void frmAdv::buildFreqSetPage()
     font.setPointSizeF(9.75);
     TxtFreqSet->setFont(font);
     platform::filterLineEdit(TxtFreqSet, platform::isDigitChar, false, 3);
-    TxtFreqSet->hide();
-    platform::handleEditKeys(TxtFreqSet, {[this] {
-                                              TxtFreqSet_Enter();
-                                              return true;
-                                          },
-                                          [this] {
-                                              TxtFreqSet_Escape();
-                                              return true;
-                                          },
-                                          {}, {}});
-    platform::commitOnFocusLoss(TxtFreqSet, [this] {
-        if (freqEditorOpen_)
-            TxtFreqSet_Validate();
-    });
+    platform::GridCellEditor::Hooks hooks;
+    hooks.canOpen = [this](int row, int col) {
+        if (row < 1)
+            return false;
+        FreqSetRow = row;
+        FreqSetCol = col;
+        return col >= 1 && col <= 2;
+    };
+    // Keypad digits type their digit as the digit keys do.
+    hooks.accepts = platform::isDigitChar;
+    hooks.commit = [this](int row, int col, const QString& typed, const QString& old) {
+        const int otherCol = col == 1 ? 2 : 1;
+        const LimitEdit e = validateFreqSet(row, col, typed, old, GridFreqSet->textMatrix(row, otherCol));
+        GridFreqSet->setTextMatrix(row, col, e.text);
+        if (!e.otherText.isEmpty())
+            GridFreqSet->setTextMatrix(row, otherCol, e.otherText);
+        if (e.changed)
+            pageEdited(PageFreqSet);
+    };
+    hooks.gridEnter = [this] { ShowFreqSetEditor(); };
+    hooks.editorEnter = [this] { TxtFreqSet_Enter(); };
+    freqEditor_ = new platform::GridCellEditor(GridFreqSet, TxtFreqSet, std::move(hooks));
 }
 
 FreqSetTexts frmAdv::freqSetShown() const
@@ -120,40 +123,17 @@ void frmAdv::ApplyFreqSet()
 
 void frmAdv::ShowFreqSetEditor()
 {
-    const int row = GridFreqSet->row();
-    const int col = GridFreqSet->col();
-    if (row < 1)
-        return;
-    const QString text = GridFreqSet->textMatrix(row, col);
-    FreqSetRow = row;
-    FreqSetCol = col;
-    if (col == 0 || col > 2)
-        return;
-    platform::placeOverCell(TxtFreqSet, GridFreqSet, row - 1, col - 1);
-    TxtFreqSet->setText(text);
-    FreqSetOldText = text;
-    freqEditorOpen_ = true;
-    TxtFreqSet->show();
-    TxtFreqSet->raise();
-    TxtFreqSet->selectAll();
-    TxtFreqSet->setFocus(Qt::OtherFocusReason);
+    freqEditor_->open();
+}
+
+bool frmAdv::freqSetEditorOpen() const
+{
+    return freqEditor_->isOpen();
 }
 
 void frmAdv::TxtFreqSet_Validate()
 {
-    if (!freqEditorOpen_)
-        return;
-    freqEditorOpen_ = false;
-    const QString typed = TxtFreqSet->text();
-    TxtFreqSet->hide();
-    const int otherCol = FreqSetCol == 1 ? 2 : 1;
-    const LimitEdit e = validateFreqSet(FreqSetRow, FreqSetCol, typed, FreqSetOldText,
-                                        GridFreqSet->textMatrix(FreqSetRow, otherCol));
-    GridFreqSet->setTextMatrix(FreqSetRow, FreqSetCol, e.text);
-    if (!e.otherText.isEmpty())
-        GridFreqSet->setTextMatrix(FreqSetRow, otherCol, e.otherText);
-    if (e.changed)
-        pageEdited(PageFreqSet);
+    freqEditor_->commit(false);
 }
 
 void frmAdv::TxtFreqSet_Enter()
@@ -162,14 +142,6 @@ void frmAdv::TxtFreqSet_Enter()
     const auto [row, col] = nextFreqSetCell(GridFreqSet->row(), GridFreqSet->col(), GridFreqSet->rows() - 1);
     GridFreqSet->setCell(row, col);
     // The next digit or Enter goes to the grid, which opens the editor again.
-    GridFreqSet->setFocus(Qt::OtherFocusReason);
-}
-
-void frmAdv::TxtFreqSet_Escape()
-{
-    freqEditorOpen_ = false;
-    GridFreqSet->setTextMatrix(GridFreqSet->row(), GridFreqSet->col(), FreqSetOldText);
-    TxtFreqSet->hide();
     GridFreqSet->setFocus(Qt::OtherFocusReason);
 }
 
@@ -188,15 +160,4 @@ bool frmAdv::openEditorOnKey(const QKeyEvent* key, const std::function<bool()>& 
         editor->end(false);
     }
     return true;
-}
-
-bool frmAdv::GridFreqSet_KeyPress(const QKeyEvent* event)
-{
-    return openEditorOnKey(
-        event,
-        [this] {
-            ShowFreqSetEditor();
-            return freqEditorOpen_;
-        },
-        TxtFreqSet);
 }

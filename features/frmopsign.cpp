@@ -112,8 +112,9 @@ FrmOpSign::FrmOpSign(FeatureHost& host, QWidget* owner)
 
     setTabOrders();
 
-    for (int i = 0; i < Pages; ++i)
-        LoadOpPage(i);
+    for (const FeaturePage& p : pages_)
+        if (p.load)
+            p.load();
     {
         const QSignalBlocker block(TreeOPS);
         TreeOPS->setCurrentItem(node(FunctionNode));
@@ -173,6 +174,14 @@ void FrmOpSign::buildPages()
 QWidget* FrmOpSign::enterTarget(const QString& name) const
 {
     return name == SaveButtonName ? CmdOps[SaveButton] : control(name);
+}
+
+QList<QWidget*> FrmOpSign::controls(const QStringList& names) const
+{
+    QList<QWidget*> found;
+    for (const QString& name : names)
+        found << control(name);
+    return found;
 }
 
 QComboBox* FrmOpSign::list(const QString& name) const
@@ -263,31 +272,50 @@ void FrmOpSign::CmdOps_Click(int index)
     commitOpenEditors();
     if (!FraOp[FiveTonePage]->isHidden() && !Check5ToneCodes())
         return;
-    for (int i = 0; i < Pages; ++i) {
-        if (index == SaveButton)
-            SaveOpPage(i);
-        else
-            LoadOpPage(i);
+    for (const FeaturePage& p : pages_) {
+        const auto& run = index == SaveButton ? p.save : p.load;
+        if (run)
+            run();
     }
 }
 
 QWidget* FrmOpSign::buildPage(int page)
 {
     QWidget* save = CmdOps[SaveButton];
+    FeaturePage& p = pages_[std::size_t(page)];
     switch (page) {
     case CommonPage:
+        p = {[this] { LoadCommonPage(); }, [this] { SaveCommonPage(); }, {},
+             [this] { return QList<QWidget*>{TxtOPSet[0], TxtOPSet[1], CboOPSet, ChkOPSet}; }};
         return buildCommonPage();
     case DtmfPage:
+        p = {[this] { dtmfPage->LoadDtmfPage(); },
+             [this] {
+                 dtmfPage->SaveDtmfPage();
+                 // The panel's ID-code box follows the signalling just saved (or the stored one
+                 // when no entry is chosen), and the current channel's code becomes "000".
+                 host_.rearmSignalCode(signalCodeMaxLength());
+             },
+             [this] { dtmfPage->commitEditor(); }, [this] { return dtmfPage->tabOrder(); }};
         return dtmfPage = new DtmfView(OldText, save);
     case MskPage:
+        p = {[this] { mskPage->LoadMskPage(); }, [this] { mskPage->SaveMskPage(); },
+             [this] { mskPage->commitEditor(); }, [this] { return mskPage->tabOrder(); }};
         return mskPage = new MskView(save);
     case TwoTonePageNumber:
+        p = {[this] { twoTone->Load2TonePage(); }, [this] { twoTone->Save2TonePage(); },
+             [this] { twoTone->Txt2T_Validate(); }, {}};
         return twoTone = new TwoTonePage();
     case FiveTonePage:
+        p = {[this] { fiveTonePage->Load5TonePage(); }, [this] { fiveTonePage->Save5TonePage(); },
+             [this] { fiveTonePage->commitEditors(); }, [this] { return fiveTonePage->tabOrder(); }};
         return fiveTonePage = new FiveToneView(OldText, save);
     case FunctionPage:
+        p = {[this] { LoadFunctionPage(); }, [this] { SaveFunctionPage(); }, {}, [this] { return controls(layout_.tabOrder); }};
         return buildFunctionPage();
     case PttIdPage:
+        // Loaded and saved with the Function Setting page.
+        p = {{}, {}, {}, [this] { return controls(layout_.pttPage) << TxtPtt1 << TxtPtt2; }};
         return buildPttIdPage();
     default:
         return new QWidget;
@@ -307,9 +335,9 @@ void FrmOpSign::FraOp_Click(int page)
 
 void FrmOpSign::commitOpenEditors()
 {
-    dtmfPage->commitEditor();
-    mskPage->commitEditor();
-    fiveTonePage->commitEditors();
+    for (const FeaturePage& p : pages_)
+        if (p.commitEditors)
+            p.commitEditors();
 }
 
 void FrmOpSign::checkFocusedBox()
@@ -317,42 +345,6 @@ void FrmOpSign::checkFocusedBox()
     const auto it = boxChecks_.constFind(focusWidget());
     if (it != boxChecks_.constEnd())
         (*it)();
-}
-
-void FrmOpSign::LoadOpPage(int page)
-{
-    if (page == CommonPage)
-        LoadCommonPage();
-    else if (page == DtmfPage)
-        dtmfPage->LoadDtmfPage();
-    else if (page == MskPage)
-        mskPage->LoadMskPage();
-    else if (page == TwoTonePageNumber)
-        twoTone->Load2TonePage();
-    else if (page == FiveTonePage)
-        fiveTonePage->Load5TonePage();
-    else if (page == FunctionPage)
-        LoadFunctionPage();
-}
-
-void FrmOpSign::SaveOpPage(int page)
-{
-    if (page == CommonPage) {
-        SaveCommonPage();
-    } else if (page == DtmfPage) {
-        dtmfPage->SaveDtmfPage();
-        // The panel's ID-code box follows the signalling just saved (or the stored one when
-        // no entry is chosen), and the current channel's code becomes "000".
-        host_.rearmSignalCode(signalCodeMaxLength());
-    } else if (page == MskPage) {
-        mskPage->SaveMskPage();
-    } else if (page == TwoTonePageNumber) {
-        twoTone->Save2TonePage();
-    } else if (page == FiveTonePage) {
-        fiveTonePage->Save5TonePage();
-    } else if (page == FunctionPage) {
-        SaveFunctionPage();
-    }
 }
 
 // ---- Common Set page
@@ -569,11 +561,11 @@ void FrmOpSign::setUpRowKeys()
 // layout's order), then the buttons; Enter's Tab follows it.
 void FrmOpSign::setTabOrders()
 {
-    QList<QWidget*> order{TreeOPS, TxtOPSet[0], TxtOPSet[1], CboOPSet, ChkOPSet};
-    order << dtmfPage->tabOrder() << mskPage->tabOrder() << fiveTonePage->tabOrder();
-    for (const QString& name : layout_.tabOrder + layout_.pttPage)
-        order << control(name);
-    order << TxtPtt1 << TxtPtt2 << CmdOps[0] << CmdOps[1] << CmdOps[2];
+    QList<QWidget*> order{TreeOPS};
+    for (const FeaturePage& p : pages_)
+        if (p.tabOrder)
+            order << p.tabOrder();
+    order << CmdOps[0] << CmdOps[1] << CmdOps[2];
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -76,8 +76,6 @@ public:
 
     void TreeOPS_NodeClick();
     void CmdOps_Click(int index);
-    void LoadOpPage(int page);
-    void SaveOpPage(int page);
 
     // The 5-tone page's code check; a refusal keeps the page, nothing is saved or loaded.
     virtual bool Check5ToneCodes();
@@ -85,6 +83,17 @@ public:
     virtual void FraOp_Click(int page);
 
 private:
+    // What Save, Reset and the tab order do with a page; a page without a part skips it.
+    struct FeaturePage {
+        std::function<void()> load;
+        std::function<void()> save;
+        // An in-cell editor still open commits.
+        std::function<void()> commitEditors;
+        // Its controls top to bottom.
+        std::function<QList<QWidget*>()> tabOrder;
+    };
+
+    QList<QWidget*> controls(const QStringList& names) const;
     QLayout* buildButtons();
     void buildPages();
     void buildTree();
@@ -120,6 +129,7 @@ private:
     QHash<QString, QWidget*> controls_;
     QHash<QString, QLabel*> labels_;
     std::vector<QTreeWidgetItem*> nodes_;
+    std::array<FeaturePage, Pages> pages_;
     // Checks run when a box is left, by box.
     QHash<QWidget*, std::function<void()>> boxChecks_;
 };

@@ -113,7 +113,6 @@ void TwoTonePage::showTexts(int index, const ToneGrid& grid)
 
 void TwoTonePage::Load2TonePage()
 {
-    Txt2T_Validate();
     const TwoToneValues v = ::Load2TonePage(st().MemData);
     showTexts(EncodeGrid, v.encode);
     showTexts(DecodeGrid, v.decode);
@@ -121,7 +120,6 @@ void TwoTonePage::Load2TonePage()
 
 void TwoTonePage::Save2TonePage()
 {
-    Txt2T_Validate();
     ::Save2TonePage(st().MemData, {texts(EncodeGrid), texts(DecodeGrid)});
 }
 

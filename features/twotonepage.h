@@ -20,11 +20,11 @@ public:
     explicit TwoTonePage(QWidget* parent = nullptr);
 
     void Load2TonePage();
-    // An open editor is checked first: a button reached by its access key takes no focus.
     void Save2TonePage();
     // Opens the editor on grid `index`'s current cell, after the moves its rules ask for.
     void Show2ToneEditor(int index);
-    // Runs the editor's check when it is open, and hides it.
+    // Runs the editor's check when it is open, and hides it; Save and Reset reached by their
+    // access keys take no focus, so the window runs it first.
     void Txt2T_Validate();
 
     QTabWidget* Tab2T = nullptr;

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace platform;
@@ -265,6 +266,56 @@ private slots:
         QCOMPARE(steps.mid(2).count(1), 1);
         QCOMPARE(QApplication::focusWidget(), box);
         QCOMPARE(box->text(), QString());
+    }
+
+    // One run per click, also on the current node, and per key move; a node made current in
+    // code under a signal blocker runs nothing. Queued, a node the handler selects stays.
+    void nodeClick_data()
+    {
+        QTest::addColumn<bool>("queued");
+        QTest::newRow("at once") << false;
+        QTest::newRow("queued") << true;
+    }
+    void nodeClick()
+    {
+        QFETCH(bool, queued);
+        QTreeWidget tree;
+        auto* a = new QTreeWidgetItem(&tree, {QStringLiteral("a")});
+        auto* b = new QTreeWidgetItem(&tree, {QStringLiteral("b")});
+        auto* c = new QTreeWidgetItem(&tree, {QStringLiteral("c")});
+        QStringList runs;
+        platform::onNodeClick(
+            &tree,
+            [&] {
+                runs << tree.currentItem()->text(0);
+                // The handler sends "c" back to "a".
+                if (tree.currentItem() == c) {
+                    const QSignalBlocker block(&tree);
+                    tree.setCurrentItem(a);
+                }
+            },
+            queued ? platform::NodeClickRun::Queued : platform::NodeClickRun::AtOnce);
+        {
+            const QSignalBlocker block(&tree);
+            tree.setCurrentItem(a);
+        }
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        const auto click = [&tree](QTreeWidgetItem* item) {
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+            QCoreApplication::processEvents();
+        };
+        click(b);
+        click(b);
+        tree.setFocus();
+        QTest::keyClick(&tree, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, (QStringList{"b", "b", "a"}));
+        click(c);
+        QCOMPARE(runs.size(), 4);
+        QCOMPARE(runs.last(), QStringLiteral("c"));
+        if (queued)
+            QCOMPARE(tree.currentItem(), a);
     }
 
     // Ctrl+letters the editor would use for its own editing go to the window instead.

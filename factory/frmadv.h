@@ -80,8 +80,7 @@ public:
     std::array<std::vector<QLineEdit*>, 4> TuningBoxes;
     QLineEdit* TxtTun = nullptr;
     QLineEdit* TxtTun2 = nullptr;
-    // The text of the cell an editor opened on.
-    QString TunOldText;
+    // The page an editor last opened on.
     int TunEditPage = 0;
     // The current cell of the deviation grid that last entered one.
     int DevCol = 1;
@@ -148,9 +147,6 @@ private:
     // Label2 with its text, shown.
     void showNotice(const QString& text);
     void ImgSplit_MouseMove(int x);
-    // Enter or a digit typed on a grid opens its editor through `open`, which says whether it
-    // did; a digit is then the editor's text. Whether the key was one of these.
-    static bool openEditorOnKey(const QKeyEvent* key, const std::function<bool()>& open, QLineEdit* editor);
     void TxtFreqSet_Enter();
     FreqSetTexts freqSetShown() const;
 
@@ -161,20 +157,18 @@ private:
     void layoutSegments(int page);
     bool tuningEvent(QObject* watched, QEvent* event);
 
-    // A cell editor of the tuning pages and the cell it opened on.
+    // A cell editor of the tuning pages: one box, with an editor of it on each page's grid.
     struct CellEditor {
         QLineEdit* box = nullptr;
         bool deviation = false;
-        bool open = false;
-        int row = 0;
-        int col = 0;
+        std::array<platform::GridCellEditor*, 4> pages{};
+        // The page's editor that is open, if any.
+        platform::GridCellEditor* open() const;
     };
     FlexGrid* gridOf(const CellEditor& e, int page) const;
-    void showCellEditor(CellEditor& e, int page);
+    void makeCellEditor(CellEditor& e, int page);
     void validateCell(CellEditor& e);
     void cellEditorEnter(CellEditor& e);
-    void cellEditorEscape(CellEditor& e);
-    bool gridKey(CellEditor& e, int page, const QKeyEvent* key);
     void paintCell(FlexGrid* grid, int row, int col, bool red);
     void tuningBoxFocusIn(QLineEdit* box, bool keepTyped, Qt::FocusReason reason);
     void tuningBoxLostFocus(QLineEdit* box, bool keepTyped);

@@ -12,7 +12,6 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -143,21 +142,4 @@ void frmAdv::TxtFreqSet_Enter()
     GridFreqSet->setCell(row, col);
     // The next digit or Enter goes to the grid, which opens the editor again.
     GridFreqSet->setFocus(Qt::OtherFocusReason);
-}
-
-bool frmAdv::openEditorOnKey(const QKeyEvent* key, const std::function<bool()>& open, QLineEdit* editor)
-{
-    if (platform::isEnterKey(key)) {
-        open();
-        return true;
-    }
-    // Keypad digits type their digit as the digit keys do.
-    const QString text = platform::typedKey(key, platform::isDigitChar);
-    if (text.isEmpty())
-        return false;
-    if (open()) {
-        editor->setText(text);
-        editor->end(false);
-    }
-    return true;
 }

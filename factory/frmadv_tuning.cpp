@@ -7,6 +7,7 @@
 #include "image/state.h"
 #include "platform/editkit.h"
 #include "platform/flexgrid.h"
+#include "platform/gridcelleditor.h"
 #include "platform/twips.h"
 
 #include <QGroupBox>
@@ -62,18 +63,6 @@ void frmAdv::makeTuningPages()
     tunEditor_.box = TxtTun;
     devEditor_.box = TxtTun2;
     devEditor_.deviation = true;
-    for (CellEditor* e : {&tunEditor_, &devEditor_}) {
-        platform::handleEditKeys(e->box, {[this, e] {
-                                              cellEditorEnter(*e);
-                                              return true;
-                                          },
-                                          [this, e] {
-                                              cellEditorEscape(*e);
-                                              return true;
-                                          },
-                                          {}, {}});
-        platform::commitOnFocusLoss(e->box, [this, e] { validateCell(*e); });
-    }
     for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i)
         if (Frame1[i])
             makeTuningPage(int(i));
@@ -183,12 +172,12 @@ void frmAdv::makeTuningPage(int page)
             previous = b;
         }
 
-    for (FlexGrid* g : {tun, dev}) {
+    for (FlexGrid* g : {tun, dev})
         g->setCell(1, 1);
-        g->viewport()->installEventFilter(this);
-        CellEditor* e = g == tun ? &tunEditor_ : &devEditor_;
-        platform::onKeyPress(g, [this, e, page](const QKeyEvent* k) { return gridKey(*e, page, k); });
-    }
+    makeCellEditor(tunEditor_, page);
+    makeCellEditor(devEditor_, page);
+    // A point would open the editor with a text that commits as 0 and wipes the cell.
+    platform::onKeyPress(dev, [](const QKeyEvent* k) { return k->key() == Qt::Key_Period; });
     connect(dev, &FlexGrid::enterCell, this, [this](int row, int col) {
         DevRow = row;
         DevCol = col;
@@ -212,14 +201,22 @@ FlexGrid* frmAdv::gridOf(const CellEditor& e, int page) const
     return (e.deviation ? QTDevGrid : TunGrid)[std::size_t(page)];
 }
 
+platform::GridCellEditor* frmAdv::CellEditor::open() const
+{
+    for (platform::GridCellEditor* e : pages)
+        if (e && e->isOpen())
+            return e;
+    return nullptr;
+}
+
 void frmAdv::ShowTunEditor(int page)
 {
-    showCellEditor(tunEditor_, page);
+    tunEditor_.pages[std::size_t(page)]->open();
 }
 
 void frmAdv::ShowTun2Editor(int page)
 {
-    showCellEditor(devEditor_, page);
+    devEditor_.pages[std::size_t(page)]->open();
 }
 
 void frmAdv::TxtTun_Validate()
@@ -232,39 +229,46 @@ void frmAdv::TxtTun2_Validate()
     validateCell(devEditor_);
 }
 
-void frmAdv::showCellEditor(CellEditor& e, int page)
+void frmAdv::makeCellEditor(CellEditor& e, int page)
 {
     FlexGrid* g = gridOf(e, page);
-    if (!g || g->row() < 1 || g->col() < 1)
-        return;
-    e.row = g->row();
-    e.col = g->col();
-    platform::placeOverCell(e.box, g, e.row - 1, e.col - 1);
+    platform::GridCellEditor::Hooks hooks;
+    hooks.canOpen = [this, &e, page](int row, int col) {
+        if (row < 1 || col < 1)
+            return false;
+        // The box leaves another page's grid first, as a click on this grid would make it.
+        if (platform::GridCellEditor* other = e.open(); other && other != e.pages[std::size_t(page)])
+            other->commit(false);
+        TunEditPage = page;
+        return true;
+    };
     if (e.deviation)
-        e.box->move(e.box->x() - twipsX(10), e.box->y() - twipsY(10));
-    TunOldText = g->textMatrix(e.row, e.col);
-    TunEditPage = page;
-    e.box->setText(TunOldText);
-    e.open = true;
-    e.box->show();
-    e.box->raise();
-    e.box->selectAll();
-    e.box->setFocus(Qt::OtherFocusReason);
+        hooks.place = [g, box = e.box](int row, int col) {
+            platform::placeOverCell(box, g, row - 1, col - 1);
+            box->move(box->x() - twipsX(10), box->y() - twipsY(10));
+        };
+    // Keypad digits type their digit as the digit keys do.
+    hooks.accepts = platform::isDigitChar;
+    hooks.commit = [this, g](int row, int col, const QString& typed, const QString& old) {
+        const TuningCommit c = commitTuningCell(typed, old);
+        if (c.changed)
+            pageEdited(TuningPages);
+        g->setTextMatrix(row, col, c.text);
+        paintCell(g, row, col, c.red);
+    };
+    hooks.gridEnter = [this, &e, page] { e.pages[std::size_t(page)]->open(); };
+    hooks.editorEnter = [this, &e] { cellEditorEnter(e); };
+    hooks.editorEscape = [&e] {
+        if (platform::GridCellEditor* open = e.open())
+            open->cancel();
+    };
+    e.pages[std::size_t(page)] = new platform::GridCellEditor(g, e.box, std::move(hooks));
 }
 
 void frmAdv::validateCell(CellEditor& e)
 {
-    if (!e.open)
-        return;
-    e.open = false;
-    const QString typed = e.box->text();
-    e.box->hide();
-    const TuningCommit c = commitTuningCell(typed, TunOldText);
-    if (c.changed)
-        pageEdited(TuningPages);
-    FlexGrid* g = gridOf(e, TunEditPage);
-    g->setTextMatrix(e.row, e.col, c.text);
-    paintCell(g, e.row, e.col, c.red);
+    if (platform::GridCellEditor* open = e.open())
+        open->commit(false);
 }
 
 void frmAdv::cellEditorEnter(CellEditor& e)
@@ -291,27 +295,6 @@ void frmAdv::cellEditorEnter(CellEditor& e)
             apply->setFocus(Qt::TabFocusReason);
         break;
     }
-}
-
-void frmAdv::cellEditorEscape(CellEditor& e)
-{
-    e.open = false;
-    FlexGrid* g = gridOf(e, TunEditPage);
-    g->setTextMatrix(e.row, e.col, TunOldText);
-    e.box->hide();
-    g->setFocus(Qt::OtherFocusReason);
-}
-
-bool frmAdv::gridKey(CellEditor& e, int page, const QKeyEvent* key)
-{
-    const auto open = [this, &e, page] {
-        showCellEditor(e, page);
-        return e.open;
-    };
-    if (openEditorOnKey(key, open, e.box))
-        return true;
-    // A point would open the editor with a text that commits as 0 and wipes the cell.
-    return e.deviation && key->key() == Qt::Key_Period;
 }
 
 void frmAdv::paintCell(FlexGrid* grid, int row, int col, bool red)
@@ -344,21 +327,13 @@ bool frmAdv::tuningEvent(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
     for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i) {
-        const int page = int(i);
-        if (TunGrid[i] && watched == TunGrid[i]->viewport()) {
-            ShowTunEditor(page);
-        } else if (QTDevGrid[i] && watched == QTDevGrid[i]->viewport()) {
-            ShowTun2Editor(page);
-        } else if (watched == Frame1[i]) {
+        if (watched == Frame1[i]) {
             // A click on the page moves no focus, so the editors commit here.
-            if (tunEditor_.open) {
-                TxtTun_Validate();
-                TunGrid[std::size_t(TunEditPage)]->setFocus(Qt::OtherFocusReason);
-            }
-            if (devEditor_.open) {
-                TxtTun2_Validate();
-                QTDevGrid[std::size_t(TunEditPage)]->setFocus(Qt::OtherFocusReason);
-            }
+            for (CellEditor* e : {&tunEditor_, &devEditor_})
+                if (platform::GridCellEditor* open = e->open()) {
+                    open->commit(false);
+                    gridOf(*e, TunEditPage)->setFocus(Qt::OtherFocusReason);
+                }
         }
     }
     return false;

@@ -3,6 +3,7 @@
 #include "image/state.h"
 #include "platform/editkit.h"
 #include "platform/flexgrid.h"
+#include "platform/gridcelleditor.h"
 #include "platform/windowicon.h"
 
 #include <QHBoxLayout>
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -75,16 +75,22 @@ frmMemoryMap::frmMemoryMap(QWidget* owner) : QDialog(owner)
     const int rows = st().MemData.rows();
     msgMemory = new FlexGrid(rows + 1, BytesPerRow + 1, this);
     txtMemory = new QLineEdit(this);
-    txtMemory->hide();
     txtMemory->setAlignment(Qt::AlignCenter);
     txtMemory->setFrame(false);
     platform::filterLineEdit(txtMemory, platform::isHexChar, true, 2, platform::FilterMode::Refuse);
-    platform::handleEditKeys(txtMemory, {[this] { enterInEditor(); return true; },
-                                         [this] { cancelEditor(); return true; }, {}, {}});
-    platform::commitOnFocusLoss(txtMemory, [this] {
-        if (txtMemory->isVisible())
-            commitEditor();
-    });
+    platform::GridCellEditor::Hooks hooks;
+    hooks.canOpen = [this](int row, int col) {
+        msgMemory->scrollToItem(msgMemory->item(row - 1, col - 1));
+        return true;
+    };
+    hooks.keyText = hexKey;
+    hooks.commit = [this](int row, int col, const QString& typed, const QString&) {
+        msgMemory->setTextMatrix(row, col, memCellText(typed));
+        enterCell(row, col);
+    };
+    hooks.gridEnter = [this] { editor_->open(); };
+    hooks.editorEnter = [this] { enterInEditor(); };
+    editor_ = new platform::GridCellEditor(msgMemory, txtMemory, std::move(hooks));
 
     lblAddr = new QLabel(this);
     LblValue = new QLabel(this);
@@ -114,13 +120,11 @@ frmMemoryMap::frmMemoryMap(QWidget* owner) : QDialog(owner)
 
     fillGrid();
     connect(msgMemory, &FlexGrid::enterCell, this, &frmMemoryMap::enterCell);
-    msgMemory->installEventFilter(this);
-    msgMemory->viewport()->installEventFilter(this);
     // Scrolling ends an edit without storing it.
     for (QScrollBar* bar : {msgMemory->verticalScrollBar(), msgMemory->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] {
-            if (txtMemory->isVisible())
-                cancelEditor();
+            if (editor_->isOpen())
+                editor_->cancel();
         });
     msgMemory->setCell(1, 1);
     enterCell(1, 1);
@@ -159,37 +163,12 @@ void frmMemoryMap::enterCell(int row, int col)
 void frmMemoryMap::ShowMemEditor(int row, int col, const QString& typed)
 {
     msgMemory->setCell(row, col);
-    msgMemory->scrollToItem(msgMemory->item(row - 1, col - 1));
-    const QRect cell = msgMemory->cellRect(row, col);
-    txtMemory->setGeometry(QRect(msgMemory->mapTo(this, cell.topLeft()), cell.size()));
-    OldText = msgMemory->textMatrix(row, col);
-    txtMemory->setText(typed.isEmpty() ? OldText : typed);
-    txtMemory->show();
-    txtMemory->raise();
-    if (typed.isEmpty())
-        txtMemory->selectAll();
-    else
-        txtMemory->setCursorPosition(int(txtMemory->text().size()));
-    txtMemory->setFocus();
-}
-
-void frmMemoryMap::commitEditor()
-{
-    msgMemory->setTextMatrix(msgMemory->row(), msgMemory->col(), memCellText(txtMemory->text()));
-    txtMemory->hide();
-    enterCell(msgMemory->row(), msgMemory->col());
-}
-
-void frmMemoryMap::cancelEditor()
-{
-    msgMemory->setTextMatrix(msgMemory->row(), msgMemory->col(), OldText);
-    txtMemory->hide();
-    msgMemory->setFocus();
+    editor_->open(typed);
 }
 
 void frmMemoryMap::enterInEditor()
 {
-    commitEditor();
+    editor_->commit(false);
     msgMemory->setFocus();
     const int row = msgMemory->row();
     const int col = msgMemory->col();
@@ -200,32 +179,11 @@ void frmMemoryMap::enterInEditor()
     msgMemory->scrollToItem(msgMemory->item(msgMemory->row() - 1, msgMemory->col() - 1));
 }
 
-bool frmMemoryMap::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == msgMemory && event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (platform::isEnterKey(k)) {
-            ShowMemEditor(msgMemory->row(), msgMemory->col());
-            return true;
-        }
-        const QString digit = hexKey(k);
-        if (!digit.isEmpty()) {
-            ShowMemEditor(msgMemory->row(), msgMemory->col(), digit);
-            return true;
-        }
-    }
-    if (watched == msgMemory->viewport() && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        ShowMemEditor(msgMemory->row(), msgMemory->col());
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void frmMemoryMap::reject()
 {
     // Esc with the editor open ends the edit; the window stays.
-    if (txtMemory->isVisible()) {
-        cancelEditor();
+    if (editor_->isOpen()) {
+        editor_->cancel();
         return;
     }
     QDialog::reject();
@@ -233,8 +191,7 @@ void frmMemoryMap::reject()
 
 void frmMemoryMap::cmdOK_Click()
 {
-    if (txtMemory->isVisible())
-        commitEditor();
+    editor_->commit(false);
     MemImage& m = st().MemData;
     for (int i = 0; i < m.rows(); ++i) {
         for (int j = 0; j < BytesPerRow; ++j) {

@@ -6,6 +6,9 @@ class FlexGrid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace platform {
+class GridCellEditor;
+}
 
 // The whole image as a grid of hexadecimal bytes; OK writes every byte back, Cancel nothing.
 class frmMemoryMap : public QDialog {
@@ -25,18 +28,15 @@ public:
     QPushButton* cmdCancel = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:
     void fillGrid();
     void enterCell(int row, int col);
-    void commitEditor();
-    void cancelEditor();
     void enterInEditor();
     void cmdOK_Click();
 
-    QString OldText;
+    platform::GridCellEditor* editor_ = nullptr;
 };
 
 // "FF" for an empty cell text, "0x" for a single digit, else the text.

@@ -91,7 +91,8 @@ bool GridCellEditor::gridKey(const QKeyEvent* k)
     }
     if (hooks_.dropOtherChars && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
-    const QString typed = typedKey(k, hooks_.accepts ? hooks_.accepts : [](QChar) { return false; });
+    const QString typed = hooks_.keyText ? hooks_.keyText(k)
+                                         : typedKey(k, hooks_.accepts ? hooks_.accepts : [](QChar) { return false; });
     if (!typed.isEmpty()) {
         open(typed);
         return true;

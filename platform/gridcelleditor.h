@@ -30,6 +30,8 @@ public:
         std::function<QString(const QString& cellText)> shownText;
         // Characters that open the editor when typed on the grid ("a"-"z" upper-cased first).
         std::function<bool(QChar)> accepts;
+        // In place of `accepts`: the text a key on the grid opens the editor with, empty for none.
+        std::function<QString(const QKeyEvent*)> keyText;
         // Writes what was typed into the cell the editor opened on; the box is already hidden.
         // Default: the typed text as it is.
         std::function<void(int row, int col, const QString& typed, const QString& oldText)> commit;

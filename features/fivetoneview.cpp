@@ -5,6 +5,7 @@
 #include "image/state.h"
 #include "platform/editkit.h"
 #include "platform/flexgrid.h"
+#include "platform/gridcelleditor.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/updown.h"
@@ -123,22 +124,30 @@ QWidget* FiveToneView::buildDecodeList()
     Txt5T->setObjectName(QStringLiteral("Txt5T"));
     Txt5T->setFrame(false);
     Txt5T->setAlignment(Qt::AlignCenter);
-    Txt5T->hide();
     platform::filterLineEdit(Txt5T, fiveToneAccepts, true, FiveToneIdLength);
-    platform::handleEditKeys(Txt5T, {[this] {
-                                         Txt5T_Enter();
-                                         return true;
-                                     },
-                                     [this] {
-                                         // Esc puts the text back; the editor stays open.
-                                         Txt5T->setText(OldText);
-                                         return true;
-                                     },
-                                     {}, {}});
-    platform::commitOnFocusLoss(Txt5T, [this] {
-        if (!Txt5T->isHidden())
-            Txt5T_Validate(false);
-    });
+    // The ID column's editor; the standard column has its list, below.
+    platform::GridCellEditor::Hooks hooks;
+    hooks.canOpen = [this](int row, int col) {
+        if (row < 1 || col != IdCol)
+            return false;
+        Grid5Tone->scrollToItem(Grid5Tone->item(row - 1, col - 1));
+        return true;
+    };
+    hooks.accepts = fiveToneAccepts;
+    hooks.commit = [this](int row, int, const QString& typed, const QString& old) {
+        setEntry(row, commitId(entry(row), typed, old));
+    };
+    hooks.gridEnter = [this] {
+        const int row = Grid5Tone->row();
+        if (Grid5Tone->col() == StandardCol)
+            showStandardEditor();
+        else if (row < FiveToneEntries)
+            Grid5Tone->setCell(row + 1, StandardCol);
+    };
+    hooks.editorEnter = [this] { Txt5T_Enter(); };
+    // Esc puts the text back; the editor stays open.
+    hooks.editorEscape = [this] { Txt5T->setText(idEditor_->oldText()); };
+    idEditor_ = new platform::GridCellEditor(Grid5Tone, Txt5T, std::move(hooks));
     return Grid5Tone;
 }
 
@@ -213,26 +222,25 @@ void FiveToneView::setEntry(int row, const FiveToneEntry& e)
 
 void FiveToneView::Show5ToneEditor()
 {
+    if (Grid5Tone->col() == StandardCol)
+        showStandardEditor();
+    else
+        idEditor_->open();
+}
+
+void FiveToneView::showStandardEditor()
+{
     const int row = Grid5Tone->row();
     const int col = Grid5Tone->col();
-    if (row < 1 || col < StandardCol)
+    if (row < 1 || col != StandardCol)
         return;
     Grid5Tone->scrollToItem(Grid5Tone->item(row - 1, col - 1));
     OldText = Grid5Tone->textMatrix(row, col);
-    if (col == StandardCol) {
-        platform::placeOverCell(Cbo5T, Grid5Tone, row - 1, col - 1, 1.0, true);
-        Cbo5T->setCurrentIndex(OldText.isEmpty() ? 0 : int(Cbo5T->findText(OldText)));
-        Cbo5T->show();
-        Cbo5T->raise();
-        Cbo5T->setFocus();
-        return;
-    }
-    platform::placeOverCell(Txt5T, Grid5Tone, row - 1, col - 1);
-    Txt5T->setText(OldText);
-    Txt5T->show();
-    Txt5T->raise();
-    Txt5T->selectAll();
-    Txt5T->setFocus();
+    platform::placeOverCell(Cbo5T, Grid5Tone, row - 1, col - 1, 1.0, true);
+    Cbo5T->setCurrentIndex(OldText.isEmpty() ? 0 : int(Cbo5T->findText(OldText)));
+    Cbo5T->show();
+    Cbo5T->raise();
+    Cbo5T->setFocus();
 }
 
 void FiveToneView::Cbo5T_Validate(bool focusGrid)
@@ -244,18 +252,9 @@ void FiveToneView::Cbo5T_Validate(bool focusGrid)
     setEntry(row, commitStandard(entry(row), Cbo5T->currentText()));
 }
 
-void FiveToneView::Txt5T_Validate(bool focusGrid)
-{
-    Txt5T->hide();
-    if (focusGrid)
-        Grid5Tone->setFocus();
-    const int row = Grid5Tone->row();
-    setEntry(row, commitId(entry(row), Txt5T->text(), OldText));
-}
-
 void FiveToneView::Txt5T_Enter()
 {
-    Txt5T_Validate(true);
+    idEditor_->commit(true);
     const int row = Grid5Tone->row();
     if (row < FiveToneEntries)
         Grid5Tone->setCell(row + 1, StandardCol);
@@ -265,29 +264,13 @@ void FiveToneView::commitEditors()
 {
     if (!Cbo5T->isHidden())
         Cbo5T_Validate(false);
-    if (!Txt5T->isHidden())
-        Txt5T_Validate(false);
+    idEditor_->commit(false);
 }
 
 bool FiveToneView::Grid5Tone_KeyPress(const QKeyEvent* k)
 {
-    const int row = Grid5Tone->row();
-    const int col = Grid5Tone->col();
-    if (platform::isEnterKey(k)) {
-        if (col == StandardCol)
-            Show5ToneEditor();
-        else if (row < FiveToneEntries)
-            Grid5Tone->setCell(row + 1, StandardCol);
-        return true;
-    }
-    const QString digit = platform::typedKey(k, fiveToneAccepts);
-    if (col == IdCol && !digit.isEmpty()) {
-        Show5ToneEditor();
-        Txt5T->setText(digit);
-        Txt5T->setCursorPosition(1);
-        return true;
-    }
-    // Arrows and Tab move as usual; every typed character is dropped.
+    // Enter and the ID's characters went to the editor first. Arrows and Tab move as usual;
+    // every other typed character is dropped.
     return !k->text().isEmpty() && k->text().front().isPrint();
 }
 
@@ -331,9 +314,10 @@ bool FiveToneView::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // The ID column's editor opens on its own.
     if (watched == Grid5Tone->viewport() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Show5ToneEditor();
+        showStandardEditor();
     }
     return QWidget::eventFilter(watched, event);
 }

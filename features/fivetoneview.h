@@ -14,6 +14,9 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class UpDown;
+namespace platform {
+class GridCellEditor;
+}
 
 class FiveToneView : public QWidget {
     Q_OBJECT
@@ -52,7 +55,7 @@ private:
     QWidget* buildToneDisplay();
     void Cbo5Tone_Click();
     void Cbo5T_Validate(bool focusGrid);
-    void Txt5T_Validate(bool focusGrid);
+    void showStandardEditor();
     void Txt5T_Enter();
     bool Grid5Tone_KeyPress(const QKeyEvent* k);
     bool Cbo5T_KeyPress(const QKeyEvent* k);
@@ -62,4 +65,5 @@ private:
 
     QString& OldText;
     QWidget* save_;
+    platform::GridCellEditor* idEditor_ = nullptr;
 };

@@ -10,7 +10,7 @@
 namespace platform {
 
 GridCellEditor::GridCellEditor(FlexGrid* grid, QLineEdit* box, Hooks hooks)
-    : QObject(box), grid_(grid), box_(box), hooks_(std::move(hooks))
+    : QObject(box), grid_(grid), viewport_(grid->viewport()), box_(box), hooks_(std::move(hooks))
 {
     box_->hide();
     handleEditKeys(box_, {[this] {
@@ -30,7 +30,7 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, QLineEdit* box, Hooks hooks)
                           {}, {}});
     commitOnFocusLoss(box_, [this] { commit(false); });
     grid_->installEventFilter(this);
-    grid_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 bool GridCellEditor::open(const QString& typed)
@@ -104,7 +104,8 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_ && event->type() == QEvent::KeyPress)
         return gridKey(static_cast<const QKeyEvent*>(event));
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease
+    // The viewport as it was at the start: while the grid is being torn down it still sends events.
+    if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease
         && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
         open();
     return QObject::eventFilter(watched, event);

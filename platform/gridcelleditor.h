@@ -13,6 +13,7 @@
 class FlexGrid;
 class QKeyEvent;
 class QLineEdit;
+class QWidget;
 
 namespace platform {
 
@@ -72,6 +73,7 @@ protected:
 
 private:
     FlexGrid* grid_;
+    QWidget* viewport_;
     QLineEdit* box_;
     Hooks hooks_;
     bool open_ = false;

@@ -3,12 +3,12 @@
 #include "image/state.h"
 #include "image/tuningpages.h"
 #include "link/frmadvclone.h"
+#include "platform/dialogsetup.h"
 #include "platform/editkit.h"
 #include "platform/flexgrid.h"
 #include "platform/prompts.h"
 #include "platform/screenplace.h"
 #include "platform/twips.h"
-#include "platform/windowicon.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -77,9 +77,7 @@ bool leftButton(const QEvent* e, QEvent::Type type)
 
 frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    platform::setProgramIcon(this, st().profile->icon);
-    setWindowTitle(Txt(1362));
+    platform::setUpFixedDialog(this, Txt(1362), st().profile->icon);
     setFixedSize(twipsX(DesignWidth), twipsY(DesignHeight));
     // Esc would drop every edit not yet applied; only Close and the close box end the window.
     platform::keepOpenOnEscape(this);

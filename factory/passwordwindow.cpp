@@ -2,10 +2,10 @@
 
 #include "factory/password.h"
 #include "image/state.h"
+#include "platform/dialogsetup.h"
 #include "platform/editkit.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
-#include "platform/windowicon.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,10 +31,8 @@ public:
 PasswordWindow::PasswordWindow(QWidget* owner, const Places& places, PasswordSetting setting)
     : QDialog(owner), setting_(std::move(setting))
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    platform::setProgramIcon(this, QString());
+    platform::setUpFixedDialog(this, Txt(1391), QString());
     setFixedSize(twipsX(places.size.width()), twipsY(places.size.height()));
-    setWindowTitle(Txt(1391));
 
     label_ = new QLabel(Txt(1392), this);
     label_->setGeometry(twipsRect(places.label));

@@ -2,9 +2,9 @@
 
 #include "image/embmsg.h"
 #include "image/state.h"
+#include "platform/dialogsetup.h"
 #include "platform/editboxhook.h"
 #include "platform/editkit.h"
-#include "platform/windowicon.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -13,10 +13,7 @@
 
 frmEmbMsg::frmEmbMsg(QWidget* owner) : QDialog(owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(Txt(1172));
-    platform::setProgramIcon(this, st().profile->icon);
+    platform::setUpFixedDialog(this, Txt(1172), st().profile->icon);
 
     txtMsg = new QLineEdit(this);
     // A font with Chinese glyphs, whichever of them the desktop has.

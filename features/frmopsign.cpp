@@ -9,12 +9,12 @@
 #include "image/functionpage.h"
 #include "image/panelfields.h"
 #include "image/state.h"
+#include "platform/dialogsetup.h"
 #include "platform/editkit.h"
 #include "platform/eventhook.h"
 #include "platform/screenplace.h"
 #include "platform/twips.h"
 #include "platform/updown.h"
-#include "platform/windowicon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,9 +91,7 @@ FrmOpSign::FrmOpSign(FeatureHost& host, QWidget* owner)
     : QDialog(owner), host_(host), rows_(functionRows(*st().profile)), layout_(st().profile->features.functionLayout)
 {
     setObjectName(QStringLiteral("FrmOpSign"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    platform::setProgramIcon(this, st().profile->icon);
-    setWindowTitle(Txt(1094));
+    platform::setUpFixedDialog(this, Txt(1094), st().profile->icon);
     platform::keepOpenOnEscape(this);
     platform::centreOnFirstShow(this);
 

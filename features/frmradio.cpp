@@ -2,12 +2,12 @@
 
 #include "image/fmpresets.h"
 #include "image/state.h"
+#include "platform/dialogsetup.h"
 #include "platform/editkit.h"
 #include "platform/flexgrid.h"
 #include "platform/gridcelleditor.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
-#include "platform/windowicon.h"
 
 #include <algorithm>
 
@@ -34,10 +34,7 @@ constexpr int EditorInset = 50;
 
 frmRadio::frmRadio(QWidget* owner) : QDialog(owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(Txt(1445));
-    platform::setProgramIcon(this, st().profile->icon);
+    platform::setUpFixedDialog(this, Txt(1445), st().profile->icon);
 
     Frame1 = new QGroupBox(Txt(1445) + Txt(1054), this);
     Label1 = new QLabel(Txt(1054), Frame1);

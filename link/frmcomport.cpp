@@ -2,7 +2,7 @@
 
 #include "image/state.h"
 #include "link/mainhost.h"
-#include "platform/windowicon.h"
+#include "platform/dialogsetup.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,10 +42,8 @@ bool CheckPort(int PortID)
 
 frmComPort::frmComPort(QWidget* parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    platform::setProgramIcon(this, st().profile->icon);
     const LinkTexts& t = st().profile->link.texts;
-    setWindowTitle(Txt(t.portWindow));
+    platform::setUpFixedDialog(this, Txt(t.portWindow), st().profile->icon);
     Frame1 = new QGroupBox(Txt(t.portWindow), this);
     auto* grid = new QGridLayout(Frame1);
     for (int i = 0; i < 20; ++i) {

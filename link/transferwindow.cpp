@@ -1,5 +1,7 @@
 #include "link/transferwindow.h"
 
+#include "platform/dialogsetup.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,7 +10,7 @@
 
 TransferWindow::TransferWindow(QWidget* parent) : QDialog(parent), link_(*this, this)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    platform::setUpFixedDialog(this);
     prgPercent = new QProgressBar(this);
     prgPercent->setTextVisible(false);
     lblPercent = new QLabel(this);

@@ -1,7 +1,7 @@
 #include "mainwin/frmabout.h"
 
 #include "image/state.h"
-#include "platform/windowicon.h"
+#include "platform/dialogsetup.h"
 
 #include <QDate>
 #include <QFrame>
@@ -33,10 +33,7 @@ QString frmAbout::aboutText()
 
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(Txt(1068) + QLatin1Char(' ') + product());
-    platform::setProgramIcon(this, st().profile->icon);
+    platform::setUpFixedDialog(this, Txt(1068) + QLatin1Char(' ') + product(), st().profile->icon);
 
     lblAbout = new QLabel(this);
     // The label shows line breaks, not carriage returns.

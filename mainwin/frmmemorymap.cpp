@@ -1,10 +1,10 @@
 #include "mainwin/frmmemorymap.h"
 
 #include "image/state.h"
+#include "platform/dialogsetup.h"
 #include "platform/editkit.h"
 #include "platform/flexgrid.h"
 #include "platform/gridcelleditor.h"
-#include "platform/windowicon.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -67,10 +67,7 @@ QString memCellText(const QString& typed)
 
 frmMemoryMap::frmMemoryMap(QWidget* owner) : QDialog(owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Memory Map"));
-    platform::setProgramIcon(this, st().profile->icon);
+    platform::setUpFixedDialog(this, QStringLiteral("Memory Map"), st().profile->icon);
 
     const int rows = st().MemData.rows();
     msgMemory = new FlexGrid(rows + 1, BytesPerRow + 1, this);

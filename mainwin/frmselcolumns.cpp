@@ -3,8 +3,8 @@
 #include "image/areas.h"
 #include "image/channels.h"
 #include "image/state.h"
+#include "platform/dialogsetup.h"
 #include "platform/editkit.h"
-#include "platform/windowicon.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -20,10 +20,7 @@ constexpr int LastChoosable = 13;
 
 frmSelColumns::frmSelColumns(QWidget* owner) : QDialog(owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(Txt(1449));
-    platform::setProgramIcon(this, st().profile->icon);
+    platform::setUpFixedDialog(this, Txt(1449), st().profile->icon);
 
     auto* boxes = new QGridLayout;
     for (int i = 0; i < ChannelColumns; ++i) {

@@ -302,7 +302,7 @@ bool timeWindow(const QString& label, const Opening& open, int runs, bool judged
         return false;
     }
     const double median = times[times.size() / 2];
-    std::printf("  %-56s median %6.1f ms  first %6.1f  worst %6.1f   %s\n", qPrintable(label), median, first,
+    std::printf("  %-60s median %6.1f ms  first %6.1f  worst %6.1f   %s\n", qPrintable(label), median, first,
                 times.back(), !judged ? "" : median < kTargetMs ? "ok" : "OVER");
     std::fflush(stdout);
     return true;

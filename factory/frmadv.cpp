@@ -14,10 +14,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTreeWidget>
-
-#include <utility>
 
 using platform::Answer;
 
@@ -66,6 +65,16 @@ QGroupBox* frame(QWidget* parent, const QString& caption, const QRect& place)
 const FactoryProfile& profile()
 {
     return st().profile->factory;
+}
+
+// The node of a page, the one the page switch selects for it.
+QString nodeOf(int page)
+{
+    if (page == frmAdv::PageFreqSet)
+        return QStringLiteral("A");
+    if (page == frmAdv::PageAnalogue)
+        return QStringLiteral("C");
+    return QStringLiteral("B%1").arg(page);
 }
 
 bool leftButton(const QEvent* e, QEvent::Type type)
@@ -218,8 +227,16 @@ void frmAdv::TreeAdv_NodeClick()
     } else {
         selectNode(QStringLiteral("A"));
     }
-    // The prompt is about the page being left.
-    AskSaveAdv();
+    // The prompt is about the page being left. Cancel stays on it, so its edits are only ever
+    // applied in the layout they were made in, and never by an answer given on another page.
+    const QPointer<frmAdv> self(this);
+    const bool leave = AskSaveAdv();
+    if (!self)
+        return;
+    if (!leave) {
+        selectNode(nodeOf(pageShown_));
+        return;
+    }
     if (page >= 0 && profile().reloadTuningOnOpen) {
         BuildTuningPages();
         RefreshDevDatas();
@@ -245,7 +262,6 @@ void frmAdv::RefreshAdvAll()
     RefreshFreqSet();
     RefreshAnalogSet();
     RefreshDevDatas();
-    editedPages_.clear();
     AdvChanged = 0;
 }
 
@@ -256,52 +272,50 @@ void frmAdv::ApplyAdvAll()
     ApplyDevDatas();
 }
 
-void frmAdv::AskSaveAdv()
+bool frmAdv::AskSaveAdv()
 {
     if (AdvChanged != -1)
-        return;
+        return true;
+    // An apply now would change the image under the transfer moving it, and File New would
+    // renew it: the edits wait for the transfer's end.
+    if (transferRunning())
+        return false;
     AdvChanged = 0;
     const Answer a = platform::msgBox(Txt(1378), platform::Buttons::YesNoCancel, platform::Icon::Question,
                                       st().profile->product);
     if (a == Answer::Cancel) {
         AdvChanged = -1;
-        return;
+        return false;
     }
-    // Edits that an earlier Cancel kept on another page are still on show: the answer is for
-    // them too, or they would look applied and never be.
-    std::set<int> pages = std::exchange(editedPages_, {});
-    pages.insert(pageKind(pageShown_));
-    for (int page : pages) {
-        if (a == Answer::Yes) {
-            if (page == PageFreqSet)
-                ApplyFreqSet();
-            else if (page == PageAnalogue)
-                ApplyAnalogSet();
-            else
-                ApplyDevDatas();
-        } else {
-            if (page == PageFreqSet)
-                RefreshFreqSet();
-            else if (page == PageAnalogue)
-                RefreshAnalogSet();
-            else
-                RefreshDevDatas();
-        }
-    }
-    if (a == Answer::No && pageShown_ == PageFreqSet)
+    const int page = pageKind(pageShown_);
+    if (a == Answer::Yes) {
+        if (page == PageFreqSet)
+            ApplyFreqSet();
+        else if (page == PageAnalogue)
+            ApplyAnalogSet();
+        else
+            ApplyDevDatas();
+    } else if (page == PageFreqSet) {
+        RefreshFreqSet();
         fraFreq->raise();
+    } else if (page == PageAnalogue) {
+        RefreshAnalogSet();
+    } else {
+        RefreshDevDatas();
+    }
+    return true;
 }
 
 void frmAdv::pageEdited(int page)
 {
-    editedPages_.insert(pageKind(page));
-    AdvChanged = -1;
+    if (pageKind(page) == pageKind(pageShown_))
+        AdvChanged = -1;
 }
 
 void frmAdv::pageSettled(int page)
 {
-    editedPages_.erase(pageKind(page));
-    AdvChanged = editedPages_.empty() ? 0 : -1;
+    if (pageKind(page) == pageKind(pageShown_))
+        AdvChanged = 0;
 }
 
 void frmAdv::CommitAdvEdit()
@@ -331,8 +345,12 @@ void frmAdv::CmdAdv_Click(int index)
         // One transfer at a time: a second start would take over the running one's port.
         if (transferRunning())
             return;
-        if (action == Action::Write)
-            AskSaveAdv();
+        if (action == Action::Write) {
+            // Cancel starts no write: the page's edits are neither applied nor sent.
+            const QPointer<frmAdv> self(this);
+            if (!AskSaveAdv() || !self)
+                return;
+        }
         showNotice(Txt(action == Action::Read ? 1379 : 1380));
         for (int i = 0; i < 4; ++i)
             if (QPushButton* b = CmdAdv(i))

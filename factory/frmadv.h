@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <array>
 #include <functional>
-#include <set>
 
 class FlexGrid;
 class QComboBox;
@@ -56,7 +55,8 @@ public:
     FlexGrid* GridFreqSet = nullptr;
     QLineEdit* TxtFreqSet = nullptr;
 
-    // An edit on a page not yet applied (0 or -1).
+    // An edit on the page shown not yet applied (0 or -1). Only the page shown can hold one:
+    // Cancel in the save prompt keeps the user on it.
     int AdvChanged = 0;
     bool SplitDragging = false;
 
@@ -101,8 +101,9 @@ public:
     virtual void ApplyFreqSet();
     virtual void ApplyAnalogSet();
     virtual void ApplyDevDatas();
-    // The save prompt for the page shown.
-    void AskSaveAdv();
+    // The save prompt for the page shown. False when the page's edits stay unapplied (Cancel, or
+    // a transfer running): what asked is not to go on.
+    bool AskSaveAdv();
     // Validates the cell editor that is open.
     void CommitAdvEdit();
 
@@ -186,13 +187,11 @@ private:
     QLabel* label2_ = nullptr;
     uint8_t cloneTunStatus_ = 0;
     int pageShown_ = PageFreqSet;
-    // The pages with edits not yet applied or reloaded, as pageKind gives them. Cancel keeps
-    // them while another page is shown; the next answer to the save prompt covers them too.
-    std::set<int> editedPages_;
     int splitLeft_ = 2040;  // twips
     platform::GridCellEditor* freqEditor_ = nullptr;
 
+    // An edit on `page` arms the save prompt, and its refresh or apply disarms it, when it is
+    // the page shown: filling another page's controls is no edit and settles nothing.
     void pageEdited(int page);
-    // A page's edits are applied or reloaded: the prompt stays armed for other pages' edits.
     void pageSettled(int page);
 };

@@ -9,6 +9,7 @@
 #include "tests/factory/factoryfixture.h"
 #include "tests/link/linkfixture.h"
 #include "tests/mainwin/mainfixture.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/modal.h"
 #include "tests/support/testmain.h"
 
@@ -47,6 +48,24 @@ void typeLimit(frmAdv& w, int row, int col, const char* text)
     clickCell(w, row, col);
     QTest::keyClicks(w.TxtFreqSet, text);
     QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
+}
+
+// The Write button of the page shown.
+QPushButton* writeShown(frmAdv& w)
+{
+    for (int i : {1, 5, 7, 9, 11, 13})
+        if (QPushButton* b = w.CmdAdv(i); b && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+// Calibration rows as a radio holds them: every byte its own value, none 0xFF.
+QByteArray tuningRows()
+{
+    QByteArray rows(0x1000 - 0x0EE0, 0);
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i] = char(i % 200 + 20);
+    return rows;
 }
 
 }  // namespace
@@ -123,6 +142,98 @@ private slots:
         QCOMPARE(afterRead, QStringList({"430", "470", "430", "460", "144", "170", "144", "170"}));
         QCOMPARE(imageBytes(0x0D00, 16), f.radio->memory().mid(0x0D00, 16));
         QCOMPARE(st().FreqHigh[1], int16_t(460));
+    }
+
+    // An edit kept by Cancel on leaving its page keeps the user on that page. A Write from there
+    // asks again: Cancel sends nothing, Yes applies the page and sends what it showed, and the
+    // radio's other rows, its calibration above all, stay as they were.
+    void keptEditsAndTheRadio_data()
+    {
+        QTest::addColumn<bool>("tuning");  // a deviation cell edited, else the UHF receive MAX
+        QTest::addColumn<int>("answer");   // to the Write's prompt
+        QTest::addColumn<QStringList>("asked");
+        const QString save = QStringLiteral("Data has been changed,Save?");
+        QTest::newRow("limit, Write, Yes and OK to New")
+            << false << int(Answer::Yes)
+            << QStringList{save, save, "ALL data will be cleared.", "FrequencyRange has been changed!Go on?"};
+        QTest::newRow("limit, Write, Cancel") << false << int(Answer::Cancel) << QStringList{save, save};
+        QTest::newRow("deviation, Write, Yes") << true << int(Answer::Yes) << QStringList{save, save};
+        QTest::newRow("deviation, Write, Cancel") << true << int(Answer::Cancel) << QStringList{save, save};
+    }
+    void keptEditsAndTheRadio()
+    {
+        QFETCH(bool, tuning);
+        QFETCH(int, answer);
+        QFETCH(QStringList, asked);
+        LinkFixture f;
+        freshStart();
+        const QByteArray limits = QByteArray::fromHex("40004900400049001360174013601740");
+        QByteArray radio = patternMemory(f.radio->memory().size(), 3);
+        radio.replace(0x0D00, 16, limits);
+        radio.replace(0x0EE0, tuningRows().size(), tuningRows());
+        f.radio->memory() = radio;
+        MainWindow w;
+        QVERIFY(showActive(w));
+        // The radio's calibration was read before.
+        put(st().MemData, 0x0EE0, tuningRows());
+        putChannel(1, 446.0, QStringLiteral("KEEP"));
+        const MemImage before = st().MemData;
+
+        f.prompts.answers << Answer::Ok << Answer::Cancel << Answer(answer) << Answer::Ok << Answer::Ok;
+        int keptPage = 99;
+        QString keptNode;
+        QString keptText;
+        bool keptChanged = false;
+        bool started = false;
+        logIn([&](frmAdv& adv) {
+            if (tuning) {
+                clickNode(adv, QStringLiteral("B1"));
+                clickCell(adv.QTDevGrid[1], 1, 1);
+                typeEnter(adv.TxtTun2, "77");
+                clickNode(adv, QStringLiteral("A"));
+                keptText = adv.QTDevGrid[1]->textMatrix(1, 1);
+            } else {
+                typeLimit(adv, 1, 2, "480");
+                clickNode(adv, QStringLiteral("B1"));
+                keptText = adv.GridFreqSet->textMatrix(1, 2);
+            }
+            keptPage = adv.pageShown();
+            keptNode = nodeKey(adv);
+            keptChanged = adv.AdvChanged == -1;
+            QPushButton* write = writeShown(adv);
+            QVERIFY(write);
+            QTest::mouseClick(write, Qt::LeftButton);
+            started = !adv.Label2()->isHidden();
+            QVERIFY(waitFor([&] { return adv.Label2()->isHidden(); }));
+            QTest::qWait(50);
+        });
+        w.mnuProgram_Advanced->trigger();
+
+        QCOMPARE(keptPage, tuning ? 1 : int(frmAdv::PageFreqSet));
+        QCOMPARE(keptNode, tuning ? QStringLiteral("B1") : QStringLiteral("A"));
+        QCOMPARE(keptText, tuning ? QStringLiteral("77") : QStringLiteral("480"));
+        QVERIFY(keptChanged);
+        QCOMPARE(f.prompts.texts().mid(1), asked);
+        QCOMPARE(started, answer == int(Answer::Yes));
+        if (answer == int(Answer::Cancel)) {
+            QVERIFY(packetHex(*f.radio).isEmpty());
+            QCOMPARE(f.radio->memory(), radio);
+            QCOMPARE(st().MemData.toByteArray(), before.toByteArray());
+            return;
+        }
+        QByteArray expected = radio;
+        if (tuning) {
+            expected[0x0F63] = char(77);  // band 136-174, first segment, first tone group
+        } else {
+            expected.replace(0x0D00, 16, QByteArray::fromHex("40004800400049001360174013601740"));
+            for (int row : {0x0810, 0x0820})
+                expected.replace(row, 16, imageBytes(row, 16));
+            // OK to New: a new image, with the new limits.
+            QVERIFY(channelRecord(1).isEmpty());
+            QCOMPARE(imageBytes(0x0D00, 16), expected.mid(0x0D00, 16));
+        }
+        QCOMPARE(hexOf(f.radio->memory().mid(0x0EE0, 0x120)), hexOf(expected.mid(0x0EE0, 0x120)));
+        QCOMPARE(f.radio->memory(), expected);
     }
 };
 

@@ -96,7 +96,9 @@ private slots:
         QCOMPARE(spied, status == 2 ? QStringList({"RefreshAnalogSet", "RefreshDevDatas"}) : QStringList());
     }
 
-    // While a transfer runs, the tree and Apply still work.
+    // While a transfer runs, the tree still switches pages, but nothing is applied: Apply and
+    // leaving a page with edits ask nothing and keep the edits, so the image under the transfer
+    // is neither changed nor renewed by File New. Once it has ended, Apply works again.
     void treeAndApplyDuringTransfer()
     {
         LinkFixture f(stoppingAfter(2));
@@ -104,19 +106,40 @@ private slots:
         QStringList spied;
         AdvSpy w(spied);
         w.show();
-        f.prompts.answers << Answer::Yes << Answer::Cancel;
         w.CmdAdv(10)->click();
         QVERIFY(waitFor([&] { return f.radio->blocksAnswered() == 2; }));
 
-        w.GridFreqSet->setTextMatrix(1, 2, QStringLiteral("480"));
-        w.AdvChanged = -1;
-        w.CmdAdv(14)->click();
-        QCOMPARE(st().FreqHigh[0], int16_t(480));
         w.selectNode(QStringLiteral("B2"));
         w.TreeAdv_NodeClick();
         QCOMPARE(w.pageShown(), 2);
+        w.selectNode(QStringLiteral("A"));
+        w.TreeAdv_NodeClick();
+        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+
+        const QString save = QStringLiteral("Data has been changed,Save?");
+        w.GridFreqSet->setTextMatrix(1, 2, QStringLiteral("480"));
+        w.AdvChanged = -1;
+        w.CmdAdv(14)->click();
+        w.selectNode(QStringLiteral("B2"));
+        w.TreeAdv_NodeClick();
+        QVERIFY(!f.prompts.texts().contains(save));
+        QVERIFY(!f.host.calls.contains(QStringLiteral("New")));
+        QCOMPARE(st().FreqHigh[0], int16_t(490));
+        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(nodeKey(w), QStringLiteral("A"));
         QVERIFY(!w.Label2()->isHidden());
+        f.prompts.answers << Answer::Cancel;  // to the retry, once the radio has stopped answering
         QVERIFY(waitFor([&] { return buttonsFree(w); }));
+
+        // The read's end showed the image's limits again; the edit goes in afresh.
+        w.GridFreqSet->setTextMatrix(1, 2, QStringLiteral("480"));
+        f.prompts.answers << Answer::Yes;
+        w.CmdAdv(14)->click();
+        QCOMPARE(f.prompts.texts().count(save), 1);
+        QCOMPARE(st().FreqHigh[0], int16_t(480));
+        QCOMPARE(f.host.calls.count(QStringLiteral("New")), 1);
+        QCOMPARE(w.AdvChanged, 0);
     }
 
     // Closing the window by its close box in the middle of a read ends the transfer: the radio

@@ -116,7 +116,7 @@ private slots:
         w.selectNode(start);
         w.TreeAdv_NodeClick();
         w.AdvChanged = -1;
-        prompts.answers << Answer::Cancel;
+        prompts.answers << Answer::No;
 
         clickNode(w, click);
         QCOMPARE(prompts.texts(), QStringList{"Data has been changed,Save?"});
@@ -141,46 +141,66 @@ private slots:
         QVERIFY(showActive(w));
         w.TreeAdv->setFocus();
         w.AdvChanged = -1;
-        prompts.answers << Answer::Cancel << Answer::Cancel;
+        prompts.answers << Answer::No << Answer::No;
         QTest::keyClick(w.TreeAdv, Qt::Key_Down);
         QCoreApplication::processEvents();
         QCOMPARE(nodeKey(w), QStringLiteral("B1"));
         QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node("B1")});
         QCOMPARE(w.pageShown(), 1);
         QCOMPARE(prompts.messages.size(), 1);
+        w.AdvChanged = -1;
         QTest::keyClick(w.TreeAdv, Qt::Key_Down);
         QCoreApplication::processEvents();
         QCOMPARE(w.pageShown(), 2);
         QCOMPARE(prompts.messages.size(), 2);
     }
 
-    // Leaving a page with unapplied edits: Yes applies it, No reloads it, Cancel keeps the
-    // flag; the new page is shown whatever the answer.
+    // Leaving a page with unapplied edits: Yes applies it, No reloads it, and the new page is
+    // shown; Cancel keeps the flag, the edits and the page, with its node selected again.
     void savePrompt_data()
     {
-        QTest::addColumn<bool>("limits");  // the band-limit page, else a tuning page
+        QTest::addColumn<bool>("limits");  // the band-limit page, else the page of band 220-260
+        QTest::addColumn<QString>("click");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<int>("changed");
         QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("node");
         const QByteArray before = QByteArray::fromHex("40004900400049001360174013601740");
         const QByteArray applied = QByteArray::fromHex("42004900400049001360174013601740");
-        QTest::newRow("limits, Yes") << true << int(Answer::Yes) << "420" << applied << 0 << QStringList{"New"};
-        QTest::newRow("limits, No") << true << int(Answer::No) << "400" << before << 0 << QStringList{};
-        QTest::newRow("limits, Cancel") << true << int(Answer::Cancel) << "420" << before << -1 << QStringList{};
-        QTest::newRow("tuning, Yes") << false << int(Answer::Yes) << "" << before << 0 << QStringList{"ApplyDevDatas"};
-        QTest::newRow("tuning, No") << false << int(Answer::No) << "" << before << 0 << QStringList{"RefreshDevDatas"};
-        QTest::newRow("tuning, Cancel") << false << int(Answer::Cancel) << "" << before << -1 << QStringList{};
+        const int limitPage = frmAdv::PageFreqSet;
+        QTest::newRow("limits, Yes") << true << "B0" << int(Answer::Yes) << "420" << applied << 0 << QStringList{"New"}
+                                     << 0 << "B0";
+        QTest::newRow("limits, No") << true << "B0" << int(Answer::No) << "400" << before << 0 << QStringList{} << 0
+                                    << "B0";
+        QTest::newRow("limits, Cancel") << true << "B0" << int(Answer::Cancel) << "420" << before << -1
+                                        << QStringList{} << limitPage << "A";
+        QTest::newRow("limits, Cancel on Tuning") << true << "B" << int(Answer::Cancel) << "420" << before << -1
+                                                  << QStringList{} << limitPage << "A";
+        QTest::newRow("tuning, Yes") << false << "A" << int(Answer::Yes) << "" << before << 0
+                                     << QStringList{"ApplyDevDatas"} << limitPage << "A";
+        QTest::newRow("tuning, No") << false << "A" << int(Answer::No) << "" << before << 0
+                                    << QStringList{"RefreshDevDatas"} << limitPage << "A";
+        QTest::newRow("tuning, Cancel") << false << "A" << int(Answer::Cancel) << "" << before << -1 << QStringList{}
+                                        << 2 << "B2";
+        QTest::newRow("tuning, Cancel on the root") << false << "Root" << int(Answer::Cancel) << "" << before << -1
+                                                    << QStringList{} << 2 << "B2";
+        QTest::newRow("tuning, Cancel on another band") << false << "B0" << int(Answer::Cancel) << "" << before << -1
+                                                        << QStringList{} << 2 << "B2";
     }
     void savePrompt()
     {
         QFETCH(bool, limits);
+        QFETCH(QString, click);
         QFETCH(int, answer);
         QFETCH(QString, cell);
         QFETCH(QByteArray, row);
         QFETCH(int, changed);
         QFETCH(QStringList, calls);
+        QFETCH(int, page);
+        QFETCH(QString, node);
         ActingPrompts prompts;
         QStringList spied;
         AdvSpy w(spied);
@@ -197,9 +217,12 @@ private slots:
         spied.clear();
         prompts.answers << Answer(answer) << Answer::Cancel;
 
-        clickNode(w, limits ? "B0" : "A");
+        clickNode(w, click);
         QCOMPARE(prompts.messages[0].text, QStringLiteral("Data has been changed,Save?"));
-        QCOMPARE(w.pageShown(), limits ? 0 : int(frmAdv::PageFreqSet));
+        QCOMPARE(w.pageShown(), page);
+        QCOMPARE(nodeKey(w), node);
+        QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node(node)});
+        QCOMPARE(w.PicSet->isHidden(), page >= 0);
         QCOMPARE(w.AdvChanged, changed);
         QCOMPARE(limitRow(), row);
         if (limits)
@@ -207,9 +230,8 @@ private slots:
         QCOMPARE(spied + state->host.calls, calls);
     }
 
-    // Edits that Cancel kept on a page left behind are covered by the next answer, wherever it
-    // is given: they never stay on show without reaching the image, and nothing between (a
-    // tuning read) drops the question.
+    // Edits that Cancel kept are answered on their own page: a tuning read in between (as a
+    // transfer started before ends) does not drop the question, and the answer covers them.
     void keptEditsAnsweredLater_data()
     {
         QTest::addColumn<int>("answer");
@@ -234,6 +256,7 @@ private slots:
 
         prompts.answers << Answer::Cancel;
         clickNode(w, "B0");
+        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
         w.RefreshDevDatas();  // what a tuning read does
         QCOMPARE(w.AdvChanged, -1);
 

@@ -154,7 +154,8 @@ private slots:
     }
 
     // A click on "Tuning" shows the page of the tuning range with node "B1" selected, laid out
-    // and loaded afresh: edits kept by Cancel are gone on return.
+    // and loaded afresh. Cancel on leaving it keeps the page with its edits; edits dropped by
+    // No are gone on return.
     void tuningPageReloads()
     {
         ScriptedPrompts prompts;
@@ -168,9 +169,14 @@ private slots:
         typeEnter(w.TxtTun, "9");
         QCOMPARE(w.AdvChanged, -1);
 
-        prompts.answers << Answer::Cancel << Answer::Cancel;
+        prompts.answers << Answer::Cancel << Answer::No;
         clickNode(w, "A");
         QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.pageShown(), 1);
+        QCOMPARE(nodeKey(w), QStringLiteral("B1"));
+        QCOMPARE(w.TunGrid[1]->textMatrix(1, 1), QStringLiteral("9"));
+        clickNode(w, "A");
+        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
         st().FreqLow[2] = 350;
         st().FreqHigh[2] = 360;
         clickNode(w, "B1");

@@ -9,6 +9,7 @@
 #include "tests/factory/factoryfixture.h"
 #include "tests/link/linkfixture.h"
 #include "tests/model2/w6fixture.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QComboBox>
@@ -35,6 +36,25 @@ bool buttonsFree(frmAdv& w)
 QByteArray rowOf(const QByteArray& memory, int row)
 {
     return memory.mid(row * 16, 16);
+}
+
+// Calibration rows as a radio holds them: every byte its own value, none 0xFF.
+QByteArray tuningRows()
+{
+    QByteArray rows(0x100, 0);
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i] = char(i % 200 + 20);
+    return rows;
+}
+
+// The tuning rows once the page, as loaded from tuningRows(), is applied with `dev` typed
+// into the first deviation cell: the apply clears the unread run before the deviation table.
+QByteArray tuningApplied(int dev)
+{
+    QByteArray rows = tuningRows();
+    rows.replace(0x2D, 0x61 - 0x2D, QByteArray(0x61 - 0x2D, char(0xFF)));
+    rows[0x61] = char(dev);
+    return rows;
 }
 
 }  // namespace
@@ -107,6 +127,151 @@ private slots:
             QCOMPARE(w.QTDevGrid[1]->textMatrix(1, 1), QString::number(uint8_t(radio[0x0F61])));
             QCOMPARE(w.Cboinput[0]->currentIndex(), uint8_t(radio[0x0F00]) < 8 ? int(uint8_t(radio[0x0F00])) : 0);
         }
+    }
+
+    // An edit kept by Cancel on leaving its page keeps the user on that page, and is applied
+    // there, in the layout it was typed in: a tuning range applied later relays the page without
+    // moving bytes under it. A Write from the page asks again: Cancel sends nothing, Yes sends
+    // what the page showed, and the radio's other rows stay as they were.
+    void keptEditsAndTheRadio_data()
+    {
+        QTest::addColumn<bool>("tuning");  // the first deviation cell edited, else the tuning range's MAX
+        QTest::addColumn<int>("answer");   // to the prompt of the button pressed on the kept page
+        QTest::addColumn<bool>("apply");   // that button is Apply, and the range follows; else Write
+        QTest::addColumn<QStringList>("asked");
+        const QString save = QStringLiteral("Data has been changed,Save?");
+        QTest::newRow("range, Write, Yes") << false << int(Answer::Yes) << false
+                                           << QStringList{save, save, "FrequencyRange has been changed!Go on?"};
+        QTest::newRow("range, Write, Cancel") << false << int(Answer::Cancel) << false << QStringList{save, save};
+        QTest::newRow("deviation, Write, Yes") << true << int(Answer::Yes) << false << QStringList{save, save};
+        QTest::newRow("deviation, Write, Cancel") << true << int(Answer::Cancel) << false << QStringList{save, save};
+        // The radio still holds the old range: the tuning write asks too.
+        QTest::newRow("deviation, Apply, Yes, then the range")
+            << true << int(Answer::Yes) << true
+            << QStringList{save, save, save, "FrequencyRange has been changed!Go on?"};
+    }
+    void keptEditsAndTheRadio()
+    {
+        QFETCH(bool, tuning);
+        QFETCH(int, answer);
+        QFETCH(bool, apply);
+        QFETCH(QStringList, asked);
+        freshStart(w6Profile());
+        W6Ports ports({1});
+        FakeRadio& radio = *ports.radio(1);
+        ActingPrompts prompts;
+        Started<W6MainWindow> main;
+        QVERIFY(showActive(main));
+        QByteArray memory = patternMemory(radio.memory().size(), 5);
+        memory.replace(0x0D00, 16, imageBytes(0x0D00, 16));
+        memory.replace(0x0F00, 0x100, tuningRows());
+        radio.memory() = memory;
+        // The radio's calibration was read before.
+        put(st().MemData, 0x0F00, tuningRows());
+        const MemImage before = st().MemData;
+
+        prompts.answers << Answer::Cancel << Answer(answer);
+        if (apply)
+            prompts.answers << Answer::Yes << Answer::Ok;
+        else if (!tuning)
+            prompts.answers << Answer::Ok;
+        int keptPage = 99;
+        QString keptNode;
+        QString keptText;
+        bool started = false;
+        bool reached = false;
+        logInToFactory("738514", [&](frmAdv& w) {
+            reached = true;
+            if (tuning) {
+                clickNode(w, "B1");
+                clickCell(w.QTDevGrid[1], 1, 1);
+                typeEnter(w.TxtTun2, "77");
+                clickNode(w, "A");
+                keptText = w.QTDevGrid[1]->textMatrix(1, 1);
+            } else {
+                clickCell(w, 3, 2);
+                typeEnter(w.TxtFreqSet, "490");
+                clickNode(w, "B1");
+                keptText = w.GridFreqSet->textMatrix(3, 2);
+            }
+            keptPage = w.pageShown();
+            keptNode = nodeKey(w);
+            if (apply) {
+                QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
+                clickNode(w, "A");
+                clickCell(w, 3, 2);
+                typeEnter(w.TxtFreqSet, "490");
+                QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
+                clickNode(w, "B1");
+                QCOMPARE(w.QTDevGrid[1]->textMatrix(1, 1), QStringLiteral("77"));
+                QCOMPARE(w.QTDevGrid[1]->textMatrix(0, 8), QStringLiteral("470-489"));
+            }
+            QTest::mouseClick(w.CmdAdv(1), Qt::LeftButton);
+            started = !w.Label2()->isHidden();
+            QVERIFY(waitFor([&] { return buttonsFree(w); }));
+            QTest::qWait(50);
+            w.close();
+        });
+        QTest::mousePress(main.staDateTime, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+        QVERIFY(reached);
+
+        QCOMPARE(keptPage, tuning ? 1 : int(frmAdv::PageFreqSet));
+        QCOMPARE(keptNode, tuning ? QStringLiteral("B1") : QStringLiteral("A"));
+        QCOMPARE(keptText, tuning ? QStringLiteral("77") : QStringLiteral("490"));
+        QCOMPARE(prompts.texts(), asked);
+        QCOMPARE(started, answer == int(Answer::Yes));
+        if (answer == int(Answer::Cancel)) {
+            QVERIFY(packetHex(radio).isEmpty());
+            QCOMPARE(radio.memory(), memory);
+            QCOMPARE(st().MemData.toByteArray(), before.toByteArray());
+            return;
+        }
+        QByteArray expected = memory;
+        if (tuning) {
+            expected.replace(0x0F00, 0x100, tuningApplied(77));
+        } else {
+            QCOMPARE(st().FreqHigh[2], int16_t(490));
+            for (int row : {208, 129, 130})
+                expected.replace(row * 16, 16, imageBytes(row * 16, 16));
+        }
+        QCOMPARE(hexOf(radio.memory().mid(0x0F00, 0x100)), hexOf(expected.mid(0x0F00, 0x100)));
+        QCOMPARE(radio.memory(), expected);
+    }
+
+    // While a transfer runs, nothing is applied: Apply and leaving the page with edits ask
+    // nothing and keep them, so the write sends the image as it was when it started. Once it
+    // has ended, Apply works again.
+    void applyWaitsForTheTransfer()
+    {
+        LinkFixture f(stoppingAfter(2, 2), w6Profile());
+        cloneTiming().replyTimeout = 100;
+        put(st().MemData, 0x0F00, tuningRows());
+        frmAdv w(nullptr);
+        QVERIFY(showActive(w));
+        clickNode(w, "B1");
+        QTest::mouseClick(w.CmdAdv(1), Qt::LeftButton);
+        QVERIFY(waitFor([&] { return f.radio->blocksAnswered() == 2; }));
+
+        clickCell(w.QTDevGrid[1], 1, 1);
+        typeEnter(w.TxtTun2, "77");
+        f.prompts.answers << Answer::Yes;
+        QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
+        clickNode(w, "A");
+        const QString save = QStringLiteral("Data has been changed,Save?");
+        QVERIFY(!f.prompts.texts().contains(save));
+        QCOMPARE(bytesAt(st().MemData, 0x0F00, 0x100), tuningRows());
+        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.pageShown(), 1);
+        QCOMPARE(nodeKey(w), QStringLiteral("B1"));
+        f.prompts.answers.clear();
+        f.prompts.answers << Answer::Cancel;  // to the retry, once the radio has stopped answering
+        QVERIFY(waitFor([&] { return buttonsFree(w); }));
+
+        f.prompts.answers << Answer::Yes;
+        QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
+        QCOMPARE(f.prompts.texts().count(save), 1);
+        QCOMPARE(bytesAt(st().MemData, 0x0F00, 0x100), tuningApplied(77));
+        QCOMPARE(w.AdvChanged, 0);
     }
 
     // A band-limit read shows the radio's limits; the tuning page keeps its caption and node

@@ -51,6 +51,7 @@ bool CloneLink::openPort(QString& error)
 
 void CloneLink::begin()
 {
+    resending_ = false;
     machine.start();
     tmrSend.start(cloneTiming().sendInterval);
 }
@@ -80,6 +81,9 @@ void CloneLink::tmrSend_Timer()
     if (idle())
         return;
     tmrSend.stop();
+    if (resending_ && !lineQuiet())
+        return;
+    resending_ = false;
     MSComm1.clearOutBuffer();
     if (machine.clearsInputBeforeSend())
         MSComm1.clearInBuffer();
@@ -138,7 +142,10 @@ void CloneLink::tmrOvertime_Timer()
         MSComm1.setRThreshold(0);
         MSComm1.clearInBuffer();
         MSComm1.clearOutBuffer();
-        tmrSend.start(cloneTiming().sendInterval);
+        resending_ = true;
+        quietOnce_ = false;
+        resendClock_.start();
+        tmrSend.start(cloneTiming().quietWait);
         return;
     case CloneMachine::EndAction::Ask: {
         // The reply given up on must not resume the transfer under the question if it comes
@@ -165,6 +172,28 @@ void CloneLink::tmrOvertime_Timer()
         break;
     }
     owner_.finished();
+}
+
+// A reply that failed or came too late may still be arriving: a doubled or late one, or noise.
+// A packet sent into it would take its tail for the next reply, and every reply after would be
+// read from its middle. Waits for a quiet line, but no longer than a reply may take.
+bool CloneLink::lineQuiet()
+{
+    const bool waitedEnough = resendClock_.hasExpired(cloneTiming().replyTimeout);
+    if (MSComm1.inBufferCount() > 0 && !waitedEnough) {
+        MSComm1.clearInBuffer();
+        quietOnce_ = false;
+        tmrSend.start(cloneTiming().quietWait);
+        return false;
+    }
+    if (!quietOnce_ && !waitedEnough) {
+        // Look once more after a pass of the event loop: bytes that reached the port while
+        // this thread was held up are read only then.
+        quietOnce_ = true;
+        tmrSend.start(0);
+        return false;
+    }
+    return true;
 }
 
 void CloneLink::portLost()

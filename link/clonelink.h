@@ -6,6 +6,7 @@
 #include "link/clonemachine.h"
 #include "platform/serialport.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -16,6 +17,9 @@ struct CloneTiming {
     int replyTimeout = 600;  // tmrOvertime after a packet
     int endTimeout = 300;    // tmrOvertime after the end packet
     int replyWait = 10;      // before a reply is taken
+    // A resend waits until no byte has come for this long: some byte times, and longer than a
+    // USB adapter holds bytes back before it hands them on.
+    int quietWait = 20;
     int closeWait = 200;     // after the closing "E"
     int debugEndWait = 20;   // factory transfer, debug mode
 };
@@ -64,6 +68,7 @@ private:
     void MSComm1_OnComm();
     void tmrOvertime_Timer();
     void portLost();
+    bool lineQuiet();
 
     // Nothing of the transfer may run while a question is open: not the timers, not a reply
     // that comes late, not a port that fails meanwhile.
@@ -72,4 +77,8 @@ private:
     CloneLinkOwner& owner_;
     bool halted_ = false;
     bool asking_ = false;
+    // A resend is due: tmrSend waits for a quiet line first.
+    bool resending_ = false;
+    bool quietOnce_ = false;
+    QElapsedTimer resendClock_;
 };

@@ -164,6 +164,14 @@ inline FakeRadioOptions stoppingAfter(int blocks, int model = 1)
     return o;
 }
 
+// A fault of the fake radio by its name in a test table: a reply lost ("ignore"), late, doubled
+// ("repeat") or behind stray bytes ("garbage"), at packet `packet`.
+inline void injectFault(FakeRadioOptions& o, const QString& fault, int packet)
+{
+    (fault == "ignore" ? o.ignorePacket : fault == "late" ? o.latePacket
+     : fault == "repeat" ? o.repeatPacket : o.garbagePacket) = packet;
+}
+
 inline FakeRadioOptions closingAfter(int blocks)
 {
     FakeRadioOptions o;

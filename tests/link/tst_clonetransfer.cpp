@@ -549,14 +549,21 @@ private slots:
         QTest::addColumn<bool>("write");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("block");  // 1-based
+        QTest::addColumn<bool>("paced");
         for (bool write : {false, true}) {
             const int last = write ? 188 : 192;
             for (const char* fault : {"ignore", "late", "repeat", "garbage"}) {
                 for (int block : {1, last / 2, last}) {
                     QTest::addRow("%s, %s, block %d", write ? "write" : "read", fault, block)
-                        << write << QString::fromLatin1(fault) << block;
+                        << write << QString::fromLatin1(fault) << block << false;
                 }
             }
+        }
+        // At cable speed the rest of a doubled or noisy reply is still coming in when the program
+        // has judged its start; a packet sent into it has every later reply read from its middle.
+        for (const char* fault : {"repeat", "garbage"}) {
+            QTest::addRow("read at cable speed, %s, block 96", fault)
+                << false << QString::fromLatin1(fault) << 96 << true;
         }
     }
     void faultyBlockReplies()
@@ -564,10 +571,11 @@ private slots:
         QFETCH(bool, write);
         QFETCH(QString, fault);
         QFETCH(int, block);
+        QFETCH(bool, paced);
         FakeRadioOptions o;
         const int packet = 3 + block;  // after the handshake, the ident and the acknowledge
-        (fault == "ignore" ? o.ignorePacket : fault == "late" ? o.latePacket
-         : fault == "repeat" ? o.repeatPacket : o.garbagePacket) = packet;
+        injectFault(o, fault, packet);
+        o.paced = paced;
         LinkFixture f(o);
         cloneTiming().endTimeout = 30;  // nothing is awaited after the end packet
         f.radio->memory() = patternMemory(16384, 11);
@@ -592,6 +600,8 @@ private slots:
         const int sent = countOf(packetHex(*f.radio), packetHex(*f.radio).value(packet - 1));
         if (fault != "repeat")
             QCOMPARE(sent, 2);
+        if (paced)
+            QCOMPARE(int(f.host.status.count(QStringLiteral("ERROR:Timeout"))), 1);
     }
 
     // Debug mode: the window shows the packet log and stays open, the main window disabled,

@@ -256,6 +256,43 @@ private slots:
         QCOMPARE(f.host.comStatus, QStringLiteral("Error!"));
     }
 
+    // At cable speed a doubled, late or noisy reply is still coming in when the program has
+    // judged its start: the block is asked again once the line is quiet, and the read completes
+    // with every byte where it belongs.
+    void faultyReplyAtCableSpeed_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("mostResends");
+        QTest::newRow("doubled") << "repeat" << 1;
+        // Given up on first; it then spoils a later reply, unless it comes before the block is
+        // asked again.
+        QTest::newRow("late") << "late" << 2;
+        QTest::newRow("noise ahead") << "garbage" << 1;
+    }
+    void faultyReplyAtCableSpeed()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, mostResends);
+        FakeRadioOptions o = FakeRadioOptions::forModel(2);
+        injectFault(o, fault, 3 + 48);  // the 48th of 96 blocks
+        o.paced = true;
+        W6Fixture f(o);
+        cloneTiming().endTimeout = 30;  // nothing is awaited after the end packet
+        f.radio->memory() = patternMemory(8192, 9);
+        st().MemData.fill(0x5A);
+
+        mnuTransfer_Read_Click();
+        WAIT_FOR_END(f.host);
+
+        QCOMPARE(f.host.comStatus, QStringLiteral("Complete."));
+        QCOMPARE(f.prompts.messages.size(), 1);  // the confirmation only
+        const QByteArray radio = f.radio->memory();
+        QCOMPARE(imageBytes(0, 0x1000), radio.left(0x1000));
+        QCOMPARE(imageBytes(0x1010, 0x800), radio.mid(0x1010, 0x800));
+        const int resends = int(f.host.status.count(QStringLiteral("ERROR:Timeout")));
+        QVERIFY2(resends >= 1 && resends <= mostResends, qPrintable(QString::number(resends)));
+    }
+
     // The read takes the snapshot only when the whole image came.
     void readSnapshot_data()
     {

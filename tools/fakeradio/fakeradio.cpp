@@ -16,6 +16,8 @@
 namespace {
 
 constexpr char Ack = 0x06;
+// One byte on the line at 9600 baud: a start bit, 8 data bits and a stop bit.
+constexpr qint64 ByteNs = 10 * 1000000000LL / 9600;
 
 int baudOf(speed_t s)
 {
@@ -35,9 +37,12 @@ int baudOf(speed_t s)
 }  // namespace
 
 FakeRadio::FakeRadio(const FakeRadioOptions& options, QObject* parent)
-    : QObject(parent), options_(options), memory_(freshMemory(options))
+    : QObject(parent), options_(options), memory_(freshMemory(options)), pump_(new QTimer(this))
 {
     clock_.start();
+    pump_->setSingleShot(true);
+    pump_->setTimerType(Qt::PreciseTimer);
+    connect(pump_, &QTimer::timeout, this, &FakeRadio::pump);
 }
 
 FakeRadio::~FakeRadio()
@@ -100,6 +105,9 @@ void FakeRadio::closeDevice()
         return;
     delete notifier_;
     notifier_ = nullptr;
+    pump_->stop();
+    outgoing_.clear();
+    outgoingSent_ = 0;
     QFile::remove(path_);
     ::close(master_);
     ::close(slave_);
@@ -145,7 +153,7 @@ void FakeRadio::answerLastPacket()
     bool isBlock = false;
     const QByteArray reply = replyTo(packets_.last().bytes, &isBlock);
     if (!reply.isEmpty())
-        writeOut(reply, isBlock);
+        transmit(reply, isBlock, clock_.nsecsElapsed());
 }
 
 int FakeRadio::currentBaud() const
@@ -238,27 +246,65 @@ void FakeRadio::answer(const QByteArray& request)
     if (packetNo_ == options_.repeatPacket)
         reply += reply;
     if (packetNo_ == options_.latePacket) {
-        QTimer::singleShot(options_.lateMs, Qt::PreciseTimer, this, [this, reply, isBlock] { writeOut(reply, isBlock); });
+        QTimer::singleShot(options_.lateMs, Qt::PreciseTimer, this,
+                           [this, reply, isBlock] { transmit(reply, isBlock, clock_.nsecsElapsed()); });
         return;
     }
+    transmit(reply, isBlock, clock_.nsecsElapsed() + request.size() * ByteNs);
+}
+
+void FakeRadio::transmit(const QByteArray& reply, bool isBlock, qint64 earliest)
+{
     if (!options_.paced) {
-        writeOut(reply, isBlock);
+        writeOut(reply);
+        sent(isBlock);
         return;
     }
-    // The event loop's timers wake a millisecond or so late; wake early and sleep out the rest,
-    // so the radio is no slower than the wire it stands for.
-    const qint64 due = clock_.nsecsElapsed() + qint64(request.size() + reply.size()) * 10 * 1000000000LL / 9600;
-    const qint64 early = qMax<qint64>(0, (due - clock_.nsecsElapsed()) / 1000000 - 3);
-    QTimer::singleShot(int(early), Qt::PreciseTimer, this, [this, reply, isBlock, due] {
-        // Sleep to just short of the moment, then spin: a sleep alone overshoots by a tenth
-        // of a millisecond or so.
-        const qint64 rest = due - clock_.nsecsElapsed() - 150000;
-        if (rest > 0)
-            QThread::usleep(ulong(rest / 1000));
-        while (clock_.nsecsElapsed() < due) {
+    // One line: a reply waits for the one before it to leave.
+    const qint64 start = qMax(earliest, lineFree_);
+    lineFree_ = start + reply.size() * ByteNs;
+    outgoing_.append({reply, isBlock, start});
+    if (outgoing_.size() == 1)
+        pump();
+}
+
+// Puts on the line every byte whose time has come. The event loop's timers wake a millisecond
+// or so late, so bytes may leave in small bursts, as an adapter hands them on; but the last
+// byte of a reply leaves on time, so the radio is no slower than the wire it stands for.
+void FakeRadio::pump()
+{
+    while (!outgoing_.isEmpty() && master_ >= 0) {
+        const Outgoing& o = outgoing_.first();
+        const qint64 now = clock_.nsecsElapsed();
+        const qsizetype due = qBound<qsizetype>(0, (now - o.start) / ByteNs, o.bytes.size());
+        if (due > outgoingSent_) {
+            writeOut(o.bytes.mid(outgoingSent_, due - outgoingSent_));
+            outgoingSent_ = due;
         }
-        writeOut(reply, isBlock);
-    });
+        if (outgoingSent_ == o.bytes.size()) {
+            const bool isBlock = o.isBlock;
+            outgoing_.removeFirst();
+            outgoingSent_ = 0;
+            sent(isBlock);
+            continue;
+        }
+        const qint64 next = o.start + (outgoingSent_ + 1) * ByteNs;
+        const bool last = outgoingSent_ + 1 == o.bytes.size();
+        if (last && next - now < 3000000) {
+            // Sleep to just short of the moment, then spin: a sleep alone overshoots by a
+            // tenth of a millisecond or so.
+            const qint64 rest = next - now - 150000;
+            if (rest > 0)
+                QThread::usleep(ulong(rest / 1000));
+            while (clock_.nsecsElapsed() < next) {
+            }
+            continue;
+        }
+        // The last byte's timer wakes early, to be spun out above; the others' as it comes.
+        const qint64 wait = last ? next - now - 2500000 : next - now + 999999;
+        pump_->start(int(qMax<qint64>(0, wait / 1000000)));
+        return;
+    }
 }
 
 QByteArray FakeRadio::replyTo(const QByteArray& request, bool* isBlock)
@@ -297,7 +343,7 @@ QByteArray FakeRadio::replyTo(const QByteArray& request, bool* isBlock)
     }
 }
 
-void FakeRadio::writeOut(const QByteArray& bytes, bool isBlock)
+void FakeRadio::writeOut(const QByteArray& bytes)
 {
     if (master_ < 0)
         return;
@@ -311,6 +357,10 @@ void FakeRadio::writeOut(const QByteArray& bytes, bool isBlock)
         done += n;
     }
     bytesOut_ += done;
-    if (isBlock)
+}
+
+void FakeRadio::sent(bool isBlock)
+{
+    if (isBlock && master_ >= 0)
         ++blocks_;
 }

@@ -12,6 +12,7 @@
 #include <atomic>
 
 class QSocketNotifier;
+class QTimer;
 
 struct FakeRadioOptions {
     // The radio of the first model unless said otherwise.
@@ -37,7 +38,8 @@ struct FakeRadioOptions {
     int stopAfterBlocks = -1;   // silent once this many blocks were answered
     int closeAfterBlocks = -1;  // the device vanishes once this many blocks were answered
 
-    // Each reply waits for the wire time of request and reply: 10 bits a byte at 9600 baud.
+    // Replies go out as over a cable at 9600 baud (10 bits a byte): byte by byte, once the
+    // request has had its own wire time, and after whatever the radio is still sending.
     bool paced = false;
 };
 
@@ -95,9 +97,19 @@ private:
     int packetLength() const;
     void answer(const QByteArray& request);
     QByteArray replyTo(const QByteArray& request, bool* isBlock);
-    void sendReply(const QByteArray& request, QByteArray reply, bool isBlock);
-    void writeOut(const QByteArray& bytes, bool isBlock);
+    // Sends a reply whose first byte may start on the line at `earliest` (on clock_).
+    void transmit(const QByteArray& reply, bool isBlock, qint64 earliest);
+    void pump();
+    void writeOut(const QByteArray& bytes);
+    void sent(bool isBlock);
     int currentBaud() const;
+
+    // A paced reply on its way out; its byte i is on the line at start + (i + 1) byte times.
+    struct Outgoing {
+        QByteArray bytes;
+        bool isBlock = false;
+        qint64 start = 0;
+    };
 
     FakeRadioOptions options_;
     QByteArray memory_;
@@ -117,6 +129,10 @@ private:
     int packetNo_ = 0;
     int blocks_ = 0;
     QElapsedTimer clock_;
+    QList<Outgoing> outgoing_;
+    qsizetype outgoingSent_ = 0;  // bytes of the first outgoing reply already on the line
+    qint64 lineFree_ = 0;         // when the last queued byte has left
+    QTimer* pump_ = nullptr;
     // Read by a benchmark on another thread while the radio is idle.
     std::atomic<qint64> bytesIn_ = 0;
     std::atomic<qint64> bytesOut_ = 0;

@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         {QStringLiteral("late-ms"), QStringLiteral("How late --late answers (default 700 ms, after the program gave up waiting)."), QStringLiteral("ms")},
         {QStringLiteral("stop-after"), QStringLiteral("Stop answering after N blocks."), QStringLiteral("N")},
         {QStringLiteral("close-after"), QStringLiteral("Close the device after N blocks."), QStringLiteral("N")},
-        {QStringLiteral("pace"), QStringLiteral("Delay each reply by its 9600-baud wire time.")},
+        {QStringLiteral("pace"), QStringLiteral("Send each reply byte by byte at 9600 baud, as a cable does, after the request's own wire time.")},
         {QStringLiteral("verbose"), QStringLiteral("Print every packet received.")},
     });
     p.process(app);

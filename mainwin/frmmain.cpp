@@ -390,10 +390,11 @@ void frmMain::buildPanes()
     ImgSplit1->setStretchFactor(0, 0);
     ImgSplit1->setStretchFactor(1, 1);
 
-    PicGUI = new ChannelPanel(Picture1);
+    PicGUI = new ChannelPanel(*this, Picture1);
     PicGUI->setObjectName(QStringLiteral("PicGUI"));
     PicGUI->hide();
-    wirePanel();
+    for (QRadioButton* b : OptModel)
+        connect(b, &QRadioButton::clicked, PicGUI, &ChannelPanel::OptModel_MouseUp);
     Picture1->installEventFilter(this);
     picMain->installEventFilter(this);
     connect(ImgSplit0, &QSplitter::splitterMoved, this, &frmMain::placePanel);
@@ -433,12 +434,7 @@ void frmMain::Form_Load()
     startUpPorts();
     InitLayout();
 
-    PicGUI->CboDecodeGUI->addItems(tones);
-    PicGUI->CboEncodeGUI->addItems(tones);
-    for (int i = 1; i <= 8; ++i)
-        PicGUI->CboSCRGroupGUI->addItem(QString::number(i));
-    for (int i = 0; i <= 7; ++i)
-        PicGUI->CboSignalGUI[2]->addItem(QString::number(i));
+    PicGUI->fillLists(tones);
 
     s.profile->defaultFreqLimits();
     s.profile->initMemData();
@@ -603,16 +599,8 @@ void frmMain::SSTab1_Click()
 void frmMain::OptModel_Click(int index)
 {
     st().SignalMode = char('0' + index);
-    fillSignalTypeList();
+    PicGUI->fillSignalTypeList();
     PicGUI->CboSignalGUI[0]->setCurrentIndex(-1);
-}
-
-void frmMain::fillSignalTypeList()
-{
-    QComboBox* types = PicGUI->CboSignalGUI[0];
-    types->clear();
-    types->addItems(signalTypeItems(st().SignalMode));
-    types->setCurrentIndex(-1);
 }
 
 QAction* frmMain::tlbButton(const QString& key) const

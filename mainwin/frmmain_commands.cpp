@@ -14,6 +14,7 @@
 #include "mainwin/frmmemorymap.h"
 #include "mainwin/frmselcolumns.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QStatusBar>
@@ -125,6 +126,39 @@ void frmMain::setLanguage(uint8_t language)
     st().Language = language;
     LoadLanguage();
     RefreshChannels();
+}
+
+// Shows or hides the single-channel panel; it runs no commit of its own (leaving a box
+// commits it).
+void frmMain::mnuSet_GUI_Click()
+{
+    const bool show = PicGUI->isHidden();
+    mnuSet_GUI->setChecked(show);
+    // What lies under the panel takes no keys while it is covered: an editor opened there by a
+    // stray key could not be seen.
+    PicButtons->setEnabled(!show);
+    picMain->setEnabled(!show);
+    // The Edit commands act on the grid row, which the panel hides; their shortcuts go with them.
+    mnuEdit->menuAction()->setEnabled(!show);
+    for (QAction* a : mnuEdit->actions())
+        a->setEnabled(!show);
+    for (int i = 5; i <= 12; ++i)
+        tlbButtonAt(i)->setEnabled(!show);
+
+    if (show) {
+        PicGUI->showOnChannel();
+    } else {
+        PicGUI->hide();
+        if (!channelList.ChannelCopied)
+            setPasteEnabled(false);
+        // The grid's current cell comes to the channel the panel showed, which the commands
+        // now act on.
+        ChannelGridView* grid = gridShown();
+        if (const int r = ChannelPanel::panelRow())
+            grid->setCell(r, std::max(1, grid->col()));
+        grid->setFocus(Qt::OtherFocusReason);
+    }
+    PicGUI->GuiFieldTag.clear();
 }
 
 void frmMain::mnuView_Buttons_Click()

@@ -333,7 +333,7 @@ void frmMain::CommitPendingEdit()
     // The panel's boxes commit only while the panel is shown, so a text the program wrote
     // into a hidden box never reaches whichever channel is current later.
     if (PicGUI->isVisibleTo(this))
-        commitPanelEdit();
+        PicGUI->commitPanelEdit();
 }
 
 void frmMain::mnuEdit_Copy_Click()

@@ -1,20 +1,19 @@
-// Channel editing in the grids: the in-cell editors of both areas, the grid events that open
-// them, their commits, the pending-edit commit, and the Edit commands and channel buttons.
+// Channel editing in a grid: the in-cell editors, the grid events that open them and their
+// commits.
 
 #include "image/areas.h"
 #include "image/channeledit.h"
 #include "image/state.h"
 #include "mainwin/channeleditors.h"
 #include "mainwin/channelgridview.h"
-#include "mainwin/channelpanel.h"
-#include "mainwin/frmmain.h"
+#include "platform/editboxhook.h"
 #include "platform/editkit.h"
 #include "platform/eventhook.h"
-#include "platform/prompts.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -38,11 +37,6 @@ bool isListColumn(int col)
     return (col >= ColPower && col <= ColWidth) || (col >= ColBcl && col <= ColScrambler);
 }
 
-bool anyOpen(const ChannelArea& e)
-{
-    return !e.text->isHidden() || !e.tone->isHidden() || !e.list->isHidden();
-}
-
 // The text editor's filters, one per kind of column; made once, swapped as the column changes.
 platform::CharFilter* textFilter(QLineEdit* editor, int col)
 {
@@ -59,74 +53,104 @@ bool typesCharacter(const QKeyEvent* k)
 
 }  // namespace
 
-void frmMain::setUpGridEditors()
+ChannelArea::ChannelArea(int area, AreaHost& host, QWidget* page) : QObject(page), area(area), host_(host)
 {
-    for (const ChannelArea& e : areas_) {
-        const int area = e.area;
-        ChannelGridView* grid = e.grid;
+    const QString suffix = area == 0 ? QString() : areaLetter(area);
+    grid = new ChannelGridView(areaLetter(area));
+    grid->setObjectName(QStringLiteral("ChannelGrid") + suffix);
+    page->layout()->addWidget(grid);
+    text = new QLineEdit(page);
+    text->setObjectName(QStringLiteral("txtMemChannel") + suffix);
+    text->setFrame(false);
+    QFont f = text->font();
+    f.setPointSizeF(9.75);
+    text->setFont(f);
+    tone = new QComboBox(page);
+    tone->setObjectName(QStringLiteral("cboQtDqt") + suffix);
+    list = new QComboBox(page);
+    list->setObjectName(QStringLiteral("cboPowerScan") + suffix);
+    // The editors' own context menu gives way to the program's Edit menu.
+    new EditBoxHook(text, [this](const QPoint& at) { host_.popUpEditMenu(at); });
+    connect(grid, &FlexGrid::enterCell, this, [this](int r, int c) { ChannelGrid_EnterCell(r, c); });
+    setUpEditors();
+}
 
-        connect(grid, &QTableWidget::cellClicked, this, [this, area] { ChannelGrid_Click(area, false); });
-        connect(grid, &QTableWidget::cellDoubleClicked, this, [this, area] { ChannelGrid_Click(area, true); });
-        new platform::EventHook(grid, [this, area](QEvent* ev) {
-            return ev->type() == QEvent::KeyPress && ChannelGrid_KeyDown(area, static_cast<QKeyEvent*>(ev));
-        });
-        // An editor stays over the cell it edits: whatever moves the cells commits it first.
-        // Only an open editor: a grid also scrolls inside commands (a decode after the area
-        // switch), where the panel's commit would store its box into whichever channel is
-        // current by then.
-        const auto commitOpenEditor = [this] {
-            if (anyOpen(channelArea(shownArea())))
-                CommitPendingEdit();
-        };
-        for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
-            connect(bar, &QScrollBar::valueChanged, this, commitOpenEditor);
-        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, commitOpenEditor);
+bool ChannelArea::anyOpen() const
+{
+    return !text->isHidden() || !tone->isHidden() || !list->isHidden();
+}
 
-        (new platform::CharFilter(platform::isFreqChar, false, FreqLength, platform::FilterMode::Clean, e.text))
-            ->setObjectName(QStringLiteral("freqFilter"));
-        (new platform::CharFilter(platform::isNameChar, st().profile->edit.namesUpperCase, NameLength,
-                                  platform::FilterMode::Clean, e.text))
-            ->setObjectName(QStringLiteral("nameFilter"));
-        if (st().profile->edit.fullNameRefusesTyping) {
-            // The filter sees the text after the key, which over a selection is no longer: the
-            // key itself is refused while the name is full.
-            platform::onKeyPress(e.text, [area, w = e.text](const QKeyEvent* k) {
-                return areaCol(area) == ColName && w->text().size() >= NameLength && typesCharacter(k);
-            });
+bool ChannelArea::commitOpenEditor()
+{
+    const std::pair<QWidget*, void (ChannelArea::*)()> editors[] = {
+        {text, &ChannelArea::txtMemChannel_Validate},
+        {tone, &ChannelArea::cboQtDqt_Validate},
+        {list, &ChannelArea::cboPowerScan_Validate},
+    };
+    for (const auto& [editor, validate] : editors) {
+        if (!editor->isHidden()) {
+            (this->*validate)();
+            grid->setFocus(Qt::OtherFocusReason);
+            return true;
         }
-
-        const auto ctrlKey = [this](char letter) { editorCtrlKey(letter); };
-        platform::handleEditKeys(e.text, {[this, area, w = e.text] { return editorEnter(area, w); },
-                                          [this, area] { return txtMemChannel_Escape(area); },
-                                          QStringLiteral("CVD"), ctrlKey});
-        platform::ctrlKeysToWindow(e.text, QStringLiteral("CVD"));
-        platform::commitOnFocusLoss(e.text, [this, area] { txtMemChannel_Validate(area); });
-        for (QComboBox* combo : {e.tone, e.list}) {
-            platform::handleEditKeys(combo, {[this, area, combo] { return editorEnter(area, combo); }, nullptr,
-                                             QStringLiteral("CVD"), ctrlKey});
-        }
-        platform::commitOnFocusLoss(e.tone, [this, area] { cboQtDqt_Validate(area); });
-        platform::commitOnFocusLoss(e.list, [this, area] { cboPowerScan_Validate(area); });
     }
+    return false;
 }
 
-void frmMain::ShowChannelEditor()
+void ChannelArea::ChannelGrid_EnterCell(int row, int col)
 {
-    showChannelEditor(0);
+    areaRow(area) = int16_t(row);
+    areaCol(area) = int16_t(col);
 }
 
-void frmMain::ShowChannelEditorB()
+void ChannelArea::setUpEditors()
 {
-    showChannelEditor(1);
+    const ChannelArea& e = *this;
+
+    connect(grid, &QTableWidget::cellClicked, this, [this] { ChannelGrid_Click(false); });
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { ChannelGrid_Click(true); });
+    new platform::EventHook(grid, [this](QEvent* ev) {
+        return ev->type() == QEvent::KeyPress && ChannelGrid_KeyDown(static_cast<QKeyEvent*>(ev));
+    });
+    // An editor stays over the cell it edits: whatever moves the cells commits it first.
+    // Only an open editor: a grid also scrolls inside commands (a decode after the area
+    // switch), where the panel's commit would store its box into whichever channel is
+    // current by then.
+    const auto commitOpenEditor = [this] { host_.commitOpenEditor(); };
+    for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, commitOpenEditor);
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, commitOpenEditor);
+
+    (new platform::CharFilter(platform::isFreqChar, false, FreqLength, platform::FilterMode::Clean, e.text))
+        ->setObjectName(QStringLiteral("freqFilter"));
+    (new platform::CharFilter(platform::isNameChar, st().profile->edit.namesUpperCase, NameLength,
+                              platform::FilterMode::Clean, e.text))
+        ->setObjectName(QStringLiteral("nameFilter"));
+    if (st().profile->edit.fullNameRefusesTyping) {
+        // The filter sees the text after the key, which over a selection is no longer: the
+        // key itself is refused while the name is full.
+        platform::onKeyPress(e.text, [this, w = e.text](const QKeyEvent* k) {
+            return areaCol(area) == ColName && w->text().size() >= NameLength && typesCharacter(k);
+        });
+    }
+
+    const auto ctrlKey = [this](char letter) { host_.editCommand(letter); };
+    platform::handleEditKeys(e.text, {[this, w = e.text] { return editorEnter(w); },
+                                      [this] { return txtMemChannel_Escape(); },
+                                      QStringLiteral("CVD"), ctrlKey});
+    platform::ctrlKeysToWindow(e.text, QStringLiteral("CVD"));
+    platform::commitOnFocusLoss(e.text, [this] { txtMemChannel_Validate(); });
+    for (QComboBox* combo : {e.tone, e.list}) {
+        platform::handleEditKeys(combo, {[this, combo] { return editorEnter(combo); }, nullptr,
+                                         QStringLiteral("CVD"), ctrlKey});
+    }
+    platform::commitOnFocusLoss(e.tone, [this] { cboQtDqt_Validate(); });
+    platform::commitOnFocusLoss(e.list, [this] { cboPowerScan_Validate(); });
 }
 
-void frmMain::showChannelEditor(int area)
+void ChannelArea::ShowChannelEditor()
 {
-    // Area B's editor where the program has one area: there is no such editor.
-    if (area >= int(areas_.size()))
-        return;
-    const ChannelArea& e = channelArea(area);
-    ChannelGridView* grid = e.grid;
+    const ChannelArea& e = *this;
     const int row = grid->row();
     const int col = areaCol(area);
     // No editor over a hidden column: it could not be seen while it takes the keys.
@@ -165,9 +189,8 @@ void frmMain::showChannelEditor(int area)
 }
 
 // Click, double click and Enter on the grid: the column rules, then the editor or the panel.
-void frmMain::beginCellEdit(int area)
+void ChannelArea::beginCellEdit()
 {
-    ChannelGridView* grid = channelArea(area).grid;
     const int row = grid->row();
     const int col = grid->col();
     if (row < 1 || col < 1)
@@ -177,27 +200,27 @@ void frmMain::beginCellEdit(int area)
     if (grid->colWidth(target) == 0)
         return;
     if (target == ColMore) {
-        CommitPendingEdit();
-        mnuSet_GUI_Click();
+        host_.commitPendingEdit();
+        host_.togglePanel();
         return;
     }
     if (target != col)
         grid->setCell(row, target);
-    ChannelGrid_EnterCell(area, row, target);
-    showChannelEditor(area);
+    ChannelGrid_EnterCell(row, target);
+    ShowChannelEditor();
 }
 
-void frmMain::ChannelGrid_Click(int area, bool doubleClick)
+void ChannelArea::ChannelGrid_Click(bool doubleClick)
 {
     // One click edits with single-click editing on, a double click with it off.
     if (doubleClick == st().SingleClickEdit)
         return;
-    beginCellEdit(area);
+    beginCellEdit();
 }
 
-bool frmMain::ChannelGrid_KeyDown(int area, const QKeyEvent* event)
+bool ChannelArea::ChannelGrid_KeyDown(const QKeyEvent* event)
 {
-    const ChannelArea& e = channelArea(area);
+    const ChannelArea& e = *this;
     ChannelGridView* grid = e.grid;
     const int row = grid->row();
     const int col = grid->col();
@@ -205,7 +228,7 @@ bool frmMain::ChannelGrid_KeyDown(int area, const QKeyEvent* event)
         return false;
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        beginCellEdit(area);
+        beginCellEdit();
         return true;
     }
     // Ctrl+C, V, D reach the Edit commands as shortcuts; whatever is left of them (a command
@@ -215,7 +238,7 @@ bool frmMain::ChannelGrid_KeyDown(int area, const QKeyEvent* event)
         const bool ctrlAlone = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
                                == Qt::ControlModifier;
         if (ctrlAlone && key != Qt::Key_I && !st().profile->edit.pasteNeedsMenuEntry)
-            editorCtrlKey(char('A' + (key - Qt::Key_A)));
+            host_.editCommand(char('A' + (key - Qt::Key_A)));
         return true;
     }
 
@@ -224,7 +247,7 @@ bool frmMain::ChannelGrid_KeyDown(int area, const QKeyEvent* event)
         return false;
     if (k.col != col)
         grid->setCell(row, k.col);
-    showChannelEditor(area);
+    ShowChannelEditor();
     if (!e.text->isHidden()) {
         // The typed key replaces the cell's text; the caret stands after it.
         e.text->setText(k.text);
@@ -233,9 +256,9 @@ bool frmMain::ChannelGrid_KeyDown(int area, const QKeyEvent* event)
     return true;
 }
 
-void frmMain::txtMemChannel_Validate(int area)
+void ChannelArea::txtMemChannel_Validate()
 {
-    const ChannelArea& e = channelArea(area);
+    const ChannelArea& e = *this;
     if (e.text->isHidden())
         return;
     QString text = e.text->text();
@@ -251,9 +274,9 @@ void frmMain::txtMemChannel_Validate(int area)
     }
 }
 
-void frmMain::cboQtDqt_Validate(int area)
+void ChannelArea::cboQtDqt_Validate()
 {
-    const ChannelArea& e = channelArea(area);
+    const ChannelArea& e = *this;
     if (e.tone->isHidden())
         return;
     const int index = e.tone->currentIndex();
@@ -263,9 +286,9 @@ void frmMain::cboQtDqt_Validate(int area)
         commitTone(*e.grid, areaCol(area), text);
 }
 
-void frmMain::cboPowerScan_Validate(int area)
+void ChannelArea::cboPowerScan_Validate()
 {
-    const ChannelArea& e = channelArea(area);
+    const ChannelArea& e = *this;
     if (e.list->isHidden())
         return;
     const QString text = e.list->currentIndex() >= 0 ? e.list->currentText() : QString();
@@ -275,29 +298,29 @@ void frmMain::cboPowerScan_Validate(int area)
 }
 
 // Enter in an editor: commit, back to the grid, and on to the next column shown.
-bool frmMain::editorEnter(int area, QWidget* editor)
+bool ChannelArea::editorEnter(QWidget* editor)
 {
-    const ChannelArea& e = channelArea(area);
+    const ChannelArea& e = *this;
     ChannelGridView* grid = e.grid;
     const int row = grid->row();
     const int col = areaCol(area);
     if (editor == e.text)
-        txtMemChannel_Validate(area);
+        txtMemChannel_Validate();
     else if (editor == e.tone)
-        cboQtDqt_Validate(area);
+        cboQtDqt_Validate();
     else
-        cboPowerScan_Validate(area);
+        cboPowerScan_Validate();
     grid->setFocus(Qt::OtherFocusReason);
     const int next = enterColumn(col, grid->cell(row, ColTxFreq).isEmpty(),
                                  [grid](int c) { return grid->colWidth(c) != 0; });
     grid->setCell(row, next);
-    ChannelGrid_EnterCell(area, row, next);
+    ChannelGrid_EnterCell(row, next);
     return true;
 }
 
-bool frmMain::txtMemChannel_Escape(int area)
+bool ChannelArea::txtMemChannel_Escape()
 {
-    const ChannelArea& e = channelArea(area);
+    const ChannelArea& e = *this;
     const int col = areaCol(area);
     e.grid->setCell(e.grid->row(), col, OldText);
     e.text->hide();
@@ -305,92 +328,3 @@ bool frmMain::txtMemChannel_Escape(int area)
     return true;
 }
 
-void frmMain::editorCtrlKey(char letter)
-{
-    switch (letter) {
-    case 'C': mnuEdit_Copy_Click(); break;
-    case 'V': mnuEdit_Paste_Click(); break;
-    case 'D': mnuEdit_Clear_Click(); break;
-    default: break;
-    }
-}
-
-void frmMain::CommitPendingEdit()
-{
-    const ChannelArea& e = channelArea(shownArea());
-    const std::pair<QWidget*, void (frmMain::*)(int)> editors[] = {
-        {e.text, &frmMain::txtMemChannel_Validate},
-        {e.tone, &frmMain::cboQtDqt_Validate},
-        {e.list, &frmMain::cboPowerScan_Validate},
-    };
-    for (const auto& [editor, validate] : editors) {
-        if (!editor->isHidden()) {
-            (this->*validate)(e.area);
-            e.grid->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    // The panel's boxes commit only while the panel is shown, so a text the program wrote
-    // into a hidden box never reaches whichever channel is current later.
-    if (PicGUI->isVisibleTo(this))
-        PicGUI->commitPanelEdit();
-}
-
-void frmMain::mnuEdit_Copy_Click()
-{
-    ChannelGridView* grid = gridShown();
-    const int row = grid->row();
-    CommitPendingEdit();
-    if (row < 1 || !channelList.copy(*grid, row))
-        return;
-    grid->setCell(row, ColRxFreq);
-    grid->setFocus(Qt::OtherFocusReason);
-    setPasteEnabled(true);
-}
-
-void frmMain::mnuEdit_Paste_Click()
-{
-    if (st().profile->edit.pasteNeedsMenuEntry && !mnuEdit_Paste->isEnabled())
-        return;
-    ChannelGridView* grid = gridShown();
-    const int row = grid->row();
-    CommitPendingEdit();
-    if (row < 1 || !channelList.ChannelCopied)
-        return;
-    channelList.paste(*grid, row);
-    grid->setCell(row, ColRxFreq);
-    grid->setFocus(Qt::OtherFocusReason);
-}
-
-void frmMain::mnuEdit_Clear_Click()
-{
-    ChannelGridView* grid = gridShown();
-    const int row = grid->row();
-    CommitPendingEdit();
-    if (row < 1)
-        return;
-    channelList.clear(*grid, row);
-}
-
-void frmMain::CmdButtons_Click(int index)
-{
-    CommitPendingEdit();
-    if (index < ChannelList::Up || index > ChannelList::Clear)
-        return;
-    const auto confirmInsert = [] {
-        return platform::msgBox(Txt(1314), platform::Buttons::YesNo, platform::Icon::None, st().profile->product)
-               == platform::Answer::Yes;
-    };
-    if (channelList.run(*gridShown(), ChannelList::Command(index), confirmInsert))
-        selectChannelRow(currentRow());
-}
-
-// The whole row of the channel selected, the grid focused.
-void frmMain::selectChannelRow(int row)
-{
-    ChannelGridView* grid = gridShown();
-    grid->setCell(row, ColRxFreq);
-    grid->clearSelection();
-    grid->setRangeSelected(QTableWidgetSelectionRange(row - 1, 0, row - 1, grid->columnCount() - 1), true);
-    grid->setFocus(Qt::OtherFocusReason);
-}

@@ -19,7 +19,6 @@
 #include <vector>
 
 class ChannelGridView;
-class EditBoxHook;
 class QActionGroup;
 class QComboBox;
 class QKeyEvent;
@@ -33,7 +32,7 @@ class QStatusBar;
 class QTabWidget;
 class QToolBar;
 
-class frmMain : public QMainWindow, public MainHost, public FeatureHost, public PanelHost {
+class frmMain : public QMainWindow, public MainHost, public FeatureHost, public PanelHost, public AreaHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -171,8 +170,6 @@ public:
     // Opens the in-cell editor of the current cell of area A, of area B.
     void ShowChannelEditor();
     void ShowChannelEditorB();
-    // A cell's text when its editing began; Esc puts it back.
-    QString OldText;
     // The copy buffer and the channel operations of the area shown.
     ChannelList channelList;
 
@@ -200,6 +197,11 @@ public:
     void runChannelCommand(int index) override { CmdButtons_Click(index); }
     void togglePanel() override { mnuSet_GUI_Click(); }
 
+    // AreaHost
+    void commitOpenEditor() override;
+    void editCommand(char letter) override;
+    void popUpEditMenu(const QPoint& at) override;
+
 protected:
     // Start-up steps a program's own window adds: before the layout is made.
     virtual void startUpPorts() {}
@@ -222,24 +224,12 @@ private:
     void placePanel();
     void setLanguage(uint8_t language);
     void updateDateTime();
-    void ChannelGrid_EnterCell(int area, int row, int col);
     void tlbActions_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
-    // Channel editing in the grids (frmmain_editors.cpp).
-    void setUpGridEditors();
-    void showChannelEditor(int area);
-    void beginCellEdit(int area);
-    void ChannelGrid_Click(int area, bool doubleClick);
-    bool ChannelGrid_KeyDown(int area, const QKeyEvent* event);
-    void txtMemChannel_Validate(int area);
-    void cboQtDqt_Validate(int area);
-    void cboPowerScan_Validate(int area);
-    bool editorEnter(int area, QWidget* editor);
-    bool txtMemChannel_Escape(int area);
-    void editorCtrlKey(char letter);
+    // The whole row of the channel selected, the grid focused.
     void selectChannelRow(int row);
 
-    std::vector<ChannelArea> areas_;
+    std::vector<ChannelArea*> areas_;
     FileCommands files_;
     QHash<QString, QAction*> tlbButtons_;
     QList<QAction*> tlbOrder_;

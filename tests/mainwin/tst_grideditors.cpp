@@ -60,7 +60,7 @@ QString rxColumn(ChannelGridView* g, const QList<int>& rows)
 class PanelSpy : public frmMain {
 public:
     int panelShows = 0;
-    void mnuSet_GUI_Click() override { ++panelShows; }
+    void togglePanel() override { ++panelShows; }
 };
 
 // The window with the grid of `area` shown and focused.
@@ -510,7 +510,7 @@ private slots:
         QCOMPARE(win.grid->col(), 8);
         QCOMPARE(win.text()->text(), start);
         QCOMPARE(win.text()->selectedText(), QString());
-        QCOMPARE(win.w.OldText, name);
+        QCOMPARE(win.w.channelArea(shownArea()).OldText, name);
     }
 
     // Text pasted into an editor goes through the editor's own filter; Ctrl+V there is the

@@ -38,7 +38,7 @@ void place(QGridLayout* g, int row, int col, QLabel* label, QWidget* control)
 
 }  // namespace
 
-ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
+ChannelPanel::ChannelPanel(PanelHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setAutoFillBackground(true);
     auto* outer = new QVBoxLayout(this);
@@ -199,4 +199,5 @@ ChannelPanel::ChannelPanel(QWidget* parent) : QWidget(parent)
         LblSignalGUI[std::size_t(i)]->setObjectName(QStringLiteral("LblSignalGUI%1").arg(i));
     for (int i = 0; i < 3; ++i)
         CboSignalGUI[std::size_t(i)]->setObjectName(QStringLiteral("CboSignalGUI%1").arg(i));
+    wirePanel();
 }

@@ -10,7 +10,6 @@
 #include "mainwin/channelpanel.h"
 #include "mainwin/languagesetting.h"
 #include "mainwin/toolbaricons.h"
-#include "platform/editboxhook.h"
 #include "platform/help.h"
 #include "platform/prompts.h"
 #include "platform/screenplace.h"
@@ -86,7 +85,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), files_(*this)
     buildToolbar();
     buildStatusBar();
     buildPanes();
-    setUpGridEditors();
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [] { platform::showHelp(); });
@@ -289,8 +287,7 @@ void frmMain::updateDateTime()
     staPanels_.value(QStringLiteral("Time"))->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
 
-// An area's grid and its editors on a page of their own; area A's controls keep the plain
-// names, the others' names take the area's letter.
+// An area's grid and its editors on a page of their own.
 QWidget* frmMain::buildArea(int area)
 {
     auto* page = new QWidget;
@@ -298,26 +295,7 @@ QWidget* frmMain::buildArea(int area)
     // On a tab the grid keeps a margin; alone it fills the grid area.
     const int margin = SSTab1 ? 2 : 0;
     l->setContentsMargins(margin, margin, margin, margin);
-    const QString suffix = area == 0 ? QString() : areaLetter(area);
-    ChannelArea a;
-    a.area = area;
-    a.grid = new ChannelGridView(areaLetter(area));
-    a.grid->setObjectName(QStringLiteral("ChannelGrid") + suffix);
-    l->addWidget(a.grid);
-    a.text = new QLineEdit(page);
-    a.text->setObjectName(QStringLiteral("txtMemChannel") + suffix);
-    a.text->setFrame(false);
-    QFont f = a.text->font();
-    f.setPointSizeF(9.75);
-    a.text->setFont(f);
-    a.tone = new QComboBox(page);
-    a.tone->setObjectName(QStringLiteral("cboQtDqt") + suffix);
-    a.list = new QComboBox(page);
-    a.list->setObjectName(QStringLiteral("cboPowerScan") + suffix);
-    // The editors' own context menu gives way to the program's Edit menu.
-    new EditBoxHook(a.text, [this](const QPoint& at) { mnuEdit->popup(at); });
-    connect(a.grid, &FlexGrid::enterCell, this, [this, area](int r, int c) { ChannelGrid_EnterCell(area, r, c); });
-    areas_.push_back(a);
+    areas_.push_back(new ChannelArea(area, *this, page));
     return page;
 }
 
@@ -366,10 +344,10 @@ void frmMain::buildPanes()
     } else {
         mainLayout->addWidget(buildArea(0));
     }
-    ChannelGrid = areas_[0].grid;
-    txtMemChannel = areas_[0].text;
-    cboQtDqt = areas_[0].tone;
-    cboPowerScan = areas_[0].list;
+    ChannelGrid = areas_[0]->grid;
+    txtMemChannel = areas_[0]->text;
+    cboQtDqt = areas_[0]->tone;
+    cboPowerScan = areas_[0]->list;
 
     PicStatus = new QWidget(ImgSplit1);
     PicStatus->setObjectName(QStringLiteral("PicStatus"));
@@ -390,10 +368,11 @@ void frmMain::buildPanes()
     ImgSplit1->setStretchFactor(0, 0);
     ImgSplit1->setStretchFactor(1, 1);
 
-    PicGUI = new ChannelPanel(Picture1);
+    PicGUI = new ChannelPanel(*this, Picture1);
     PicGUI->setObjectName(QStringLiteral("PicGUI"));
     PicGUI->hide();
-    wirePanel();
+    for (QRadioButton* b : OptModel)
+        connect(b, &QRadioButton::clicked, PicGUI, &ChannelPanel::OptModel_MouseUp);
     Picture1->installEventFilter(this);
     picMain->installEventFilter(this);
     connect(ImgSplit0, &QSplitter::splitterMoved, this, &frmMain::placePanel);
@@ -410,19 +389,19 @@ void frmMain::Form_Load()
     s.CurArea = 0;
 
     const QStringList tones = GetToneList();
-    for (ChannelArea& a : areas_) {
-        a.tone->addItems(tones);
-        a.list->addItems({Txt(1109), Txt(1108)});
-        for (QWidget* w : std::initializer_list<QWidget*>{a.text, a.tone, a.list})
+    for (ChannelArea* a : areas_) {
+        a->tone->addItems(tones);
+        a->list->addItems({Txt(1109), Txt(1108)});
+        for (QWidget* w : std::initializer_list<QWidget*>{a->text, a->tone, a->list})
             w->hide();
     }
 
-    for (ChannelArea& a : areas_) {
-        a.grid->setUp();
-        areaRow(a.area) = areaCol(a.area) = 1;
-        areaColVisible(a.area).fill(true);
+    for (ChannelArea* a : areas_) {
+        a->grid->setUp();
+        areaRow(a->area) = areaCol(a->area) = 1;
+        areaColVisible(a->area).fill(true);
         for (int c = 0; c < 15; ++c)
-            a.ColWidths[std::size_t(c)] = a.grid->colWidth(c);
+            a->ColWidths[std::size_t(c)] = a->grid->colWidth(c);
     }
 
     mnuEdit->menuAction()->setVisible(true);
@@ -433,12 +412,7 @@ void frmMain::Form_Load()
     startUpPorts();
     InitLayout();
 
-    PicGUI->CboDecodeGUI->addItems(tones);
-    PicGUI->CboEncodeGUI->addItems(tones);
-    for (int i = 1; i <= 8; ++i)
-        PicGUI->CboSCRGroupGUI->addItem(QString::number(i));
-    for (int i = 0; i <= 7; ++i)
-        PicGUI->CboSignalGUI[2]->addItem(QString::number(i));
+    PicGUI->fillLists(tones);
 
     s.profile->defaultFreqLimits();
     s.profile->initMemData();
@@ -550,7 +524,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 const ChannelArea& frmMain::channelArea(int area) const
 {
-    return areas_.at(std::size_t(area));
+    return *areas_.at(std::size_t(area));
 }
 
 ChannelGridView* frmMain::gridShown() const
@@ -580,12 +554,6 @@ void frmMain::SaveChannelNames()
     ::SaveChannelNames(*gridShown());
 }
 
-void frmMain::ChannelGrid_EnterCell(int area, int row, int col)
-{
-    areaRow(area) = int16_t(row);
-    areaCol(area) = int16_t(col);
-}
-
 void frmMain::showArea(int area)
 {
     if (SSTab1)
@@ -603,16 +571,8 @@ void frmMain::SSTab1_Click()
 void frmMain::OptModel_Click(int index)
 {
     st().SignalMode = char('0' + index);
-    fillSignalTypeList();
+    PicGUI->fillSignalTypeList();
     PicGUI->CboSignalGUI[0]->setCurrentIndex(-1);
-}
-
-void frmMain::fillSignalTypeList()
-{
-    QComboBox* types = PicGUI->CboSignalGUI[0];
-    types->clear();
-    types->addItems(signalTypeItems(st().SignalMode));
-    types->setCurrentIndex(-1);
 }
 
 QAction* frmMain::tlbButton(const QString& key) const
@@ -639,12 +599,29 @@ void frmMain::focusMainWindow()
 
 void frmMain::clearChannelGrids()
 {
-    for (const ChannelArea& a : areas_) {
-        a.grid->clearChannels();
-        areaRow(a.area) = areaCol(a.area) = 1;
+    for (const ChannelArea* a : areas_) {
+        a->grid->clearChannels();
+        areaRow(a->area) = areaCol(a->area) = 1;
     }
     if (st().profile->focusGridAfterNew)
         gridShown()->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::popUpEditMenu(const QPoint& at)
+{
+    mnuEdit->popup(at);
+}
+
+void frmMain::ShowChannelEditor()
+{
+    areas_[0]->ShowChannelEditor();
+}
+
+// Area B's editor where the program has one area: there is no such editor.
+void frmMain::ShowChannelEditorB()
+{
+    if (areas_.size() > 1)
+        areas_[1]->ShowChannelEditor();
 }
 
 void frmMain::setPasteEnabled(bool enabled)

@@ -9,6 +9,7 @@
 #include "image/filecommands.h"
 #include "link/mainhost.h"
 #include "mainwin/channeleditors.h"
+#include "mainwin/channelpanel.h"
 
 #include <QHash>
 #include <QDialog>
@@ -18,8 +19,6 @@
 #include <vector>
 
 class ChannelGridView;
-class ChannelPanel;
-class EditBoxHook;
 class QActionGroup;
 class QComboBox;
 class QKeyEvent;
@@ -33,7 +32,7 @@ class QStatusBar;
 class QTabWidget;
 class QToolBar;
 
-class frmMain : public QMainWindow, public MainHost, public FeatureHost {
+class frmMain : public QMainWindow, public MainHost, public FeatureHost, public PanelHost, public AreaHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -122,7 +121,7 @@ public:
     // Channel area `area` (0 A, 1 B): its grid and the in-cell editors over it.
     const ChannelArea& channelArea(int area) const;
     // The grid of the area shown.
-    ChannelGridView* gridShown() const;
+    ChannelGridView* gridShown() const override;
     // Shows channel area `area`, as a click on its tab does.
     void showArea(int area);
 
@@ -168,22 +167,9 @@ public:
     virtual void mnuHelp_About_Click();
     // The hidden memory-map editor: shown when closed, closed when shown.
     virtual void toggleMemoryMap();
-    // Fills the single-channel panel with the current channel of the area shown.
-    virtual void InitGUI();
-    // The single-channel panel's own pending-edit commit; CommitPendingEdit runs it only while
-    // the panel is shown.
-    virtual void commitPanelEdit();
-    // The single-channel panel (frmmain_panel.cpp): blanks it below the receive box; stores the
-    // ID-code box as the current channel's ID code; the panel box changed last.
-    void ClearGUI();
-    void TxtSignalGUI_LostFocus();
-    QString GuiFieldTag;
-
     // Opens the in-cell editor of the current cell of area A, of area B.
     void ShowChannelEditor();
     void ShowChannelEditorB();
-    // A cell's or panel box's text when its editing began; Esc puts it back.
-    QString OldText;
     // The copy buffer and the channel operations of the area shown.
     ChannelList channelList;
 
@@ -193,7 +179,7 @@ public:
     void focusMainWindow() override;
     void clearChannelGrids() override;
     void refreshChannels() override { RefreshChannels(); }
-    void refreshPanel() override;
+    void refreshPanel() override { PicGUI->refreshPanel(); }
     void setPasteEnabled(bool enabled) override;
     void setCaption(const QString& caption) override;
     QWidget* widget() override { return this; }
@@ -205,7 +191,16 @@ public:
 
     // FeatureHost
     void setManualChecked(bool on) override;
-    void rearmSignalCode(int maxLength) override;
+    void rearmSignalCode(int maxLength) override { PicGUI->rearmSignalCode(maxLength); }
+
+    // PanelHost
+    void runChannelCommand(int index) override { CmdButtons_Click(index); }
+    void togglePanel() override { mnuSet_GUI_Click(); }
+
+    // AreaHost
+    void commitOpenEditor() override;
+    void editCommand(char letter) override;
+    void popUpEditMenu(const QPoint& at) override;
 
 protected:
     // Start-up steps a program's own window adds: before the layout is made.
@@ -228,49 +223,13 @@ private:
     void InitLayout();
     void placePanel();
     void setLanguage(uint8_t language);
-    void fillSignalTypeList();
     void updateDateTime();
-    void ChannelGrid_EnterCell(int area, int row, int col);
     void tlbActions_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
-    // Channel editing in the grids (frmmain_editors.cpp).
-    void setUpGridEditors();
-    void showChannelEditor(int area);
-    void beginCellEdit(int area);
-    void ChannelGrid_Click(int area, bool doubleClick);
-    bool ChannelGrid_KeyDown(int area, const QKeyEvent* event);
-    void txtMemChannel_Validate(int area);
-    void cboQtDqt_Validate(int area);
-    void cboPowerScan_Validate(int area);
-    bool editorEnter(int area, QWidget* editor);
-    bool txtMemChannel_Escape(int area);
-    void editorCtrlKey(char letter);
+    // The whole row of the channel selected, the grid focused.
     void selectChannelRow(int row);
 
-    // The single-channel panel's events (frmmain_panel.cpp).
-    void wirePanel();
-    void fillPanelChannel(int row);
-    void panelEditStart();
-    void selectSignalType(int type);
-    void OptModel_MouseUp();
-    void Text1_GotFocus();
-    bool Text1_KeyPress(const QKeyEvent* event);
-    void Text1_LostFocus();
-    void TxtChannelGUI_Change();
-    void TxtChannelGUI_LostFocus();
-    void wireChannelBox();
-    bool TxtChannelGUI_KeyDown(const QKeyEvent* event);
-    void UDChannelGUI_Change(int value);
-    void panelBox_GotFocus(QLineEdit* box);
-    void TxtRxFreqGUI_LostFocus();
-    void TxtTxFreqGUI_LostFocus();
-    void TxtChNameGUI_LostFocus();
-    void panelList_Click(QComboBox* list, int col);
-    void CboSignalGUI_Click(int index);
-    void CmdClearGUI_Click();
-    QString OldChannelText;
-
-    std::vector<ChannelArea> areas_;
+    std::vector<ChannelArea*> areas_;
     FileCommands files_;
     QHash<QString, QAction*> tlbButtons_;
     QList<QAction*> tlbOrder_;

@@ -5,6 +5,7 @@
 #include "features/frmopsign.h"
 #include "features/frmradio.h"
 #include "image/areas.h"
+#include "image/channeledit.h"
 #include "image/manualflag.h"
 #include "image/state.h"
 #include "mainwin/channelpanel.h"
@@ -13,7 +14,9 @@
 #include "mainwin/frmmain.h"
 #include "mainwin/frmmemorymap.h"
 #include "mainwin/frmselcolumns.h"
+#include "platform/prompts.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QStatusBar>
@@ -127,6 +130,39 @@ void frmMain::setLanguage(uint8_t language)
     RefreshChannels();
 }
 
+// Shows or hides the single-channel panel; it runs no commit of its own (leaving a box
+// commits it).
+void frmMain::mnuSet_GUI_Click()
+{
+    const bool show = PicGUI->isHidden();
+    mnuSet_GUI->setChecked(show);
+    // What lies under the panel takes no keys while it is covered: an editor opened there by a
+    // stray key could not be seen.
+    PicButtons->setEnabled(!show);
+    picMain->setEnabled(!show);
+    // The Edit commands act on the grid row, which the panel hides; their shortcuts go with them.
+    mnuEdit->menuAction()->setEnabled(!show);
+    for (QAction* a : mnuEdit->actions())
+        a->setEnabled(!show);
+    for (int i = 5; i <= 12; ++i)
+        tlbButtonAt(i)->setEnabled(!show);
+
+    if (show) {
+        PicGUI->showOnChannel();
+    } else {
+        PicGUI->hide();
+        if (!channelList.ChannelCopied)
+            setPasteEnabled(false);
+        // The grid's current cell comes to the channel the panel showed, which the commands
+        // now act on.
+        ChannelGridView* grid = gridShown();
+        if (const int r = ChannelPanel::panelRow())
+            grid->setCell(r, std::max(1, grid->col()));
+        grid->setFocus(Qt::OtherFocusReason);
+    }
+    PicGUI->GuiFieldTag.clear();
+}
+
 void frmMain::mnuView_Buttons_Click()
 {
     const int w = ImgSplit0->width();
@@ -196,10 +232,10 @@ void frmMain::mnuView_Columns_Click()
         chooser.exec();
     }
     // OK or Cancel alike: every column gets its start-up width back, or none when hidden.
-    for (const ChannelArea& a : areas_) {
+    for (const ChannelArea* a : areas_) {
         for (int c = 1; c < 15; ++c) {
             const auto i = std::size_t(c);
-            a.grid->setColWidth(c, areaColVisible(a.area)[i] ? a.ColWidths[i] : 0);
+            a->grid->setColWidth(c, areaColVisible(a->area)[i] ? a->ColWidths[i] : 0);
         }
     }
 }
@@ -241,9 +277,6 @@ void frmMain::setManualChecked(bool on)
     mnuSet_Manual->setChecked(on);
 }
 
-// The channel editors and the Edit commands are in frmmain_editors.cpp, the panel in
-// frmmain_panel.cpp.
-
 void frmMain::mnuProgram_ANI_Click()
 {
     CommitPendingEdit();
@@ -258,3 +291,88 @@ void frmMain::mnuProgram_EmbMsg_Click()
     message.exec();
 }
 
+void frmMain::editCommand(char letter)
+{
+    switch (letter) {
+    case 'C': mnuEdit_Copy_Click(); break;
+    case 'V': mnuEdit_Paste_Click(); break;
+    case 'D': mnuEdit_Clear_Click(); break;
+    default: break;
+    }
+}
+
+void frmMain::commitOpenEditor()
+{
+    if (channelArea(shownArea()).anyOpen())
+        CommitPendingEdit();
+}
+
+// The grids' editors and the panel: the edit pending in the area shown.
+void frmMain::CommitPendingEdit()
+{
+    if (areas_.at(std::size_t(shownArea()))->commitOpenEditor())
+        return;
+    // The panel's boxes commit only while the panel is shown, so a text the program wrote
+    // into a hidden box never reaches whichever channel is current later.
+    if (PicGUI->isVisibleTo(this))
+        PicGUI->commitPanelEdit();
+}
+
+void frmMain::mnuEdit_Copy_Click()
+{
+    ChannelGridView* grid = gridShown();
+    const int row = grid->row();
+    CommitPendingEdit();
+    if (row < 1 || !channelList.copy(*grid, row))
+        return;
+    grid->setCell(row, ColRxFreq);
+    grid->setFocus(Qt::OtherFocusReason);
+    setPasteEnabled(true);
+}
+
+void frmMain::mnuEdit_Paste_Click()
+{
+    if (st().profile->edit.pasteNeedsMenuEntry && !mnuEdit_Paste->isEnabled())
+        return;
+    ChannelGridView* grid = gridShown();
+    const int row = grid->row();
+    CommitPendingEdit();
+    if (row < 1 || !channelList.ChannelCopied)
+        return;
+    channelList.paste(*grid, row);
+    grid->setCell(row, ColRxFreq);
+    grid->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::mnuEdit_Clear_Click()
+{
+    ChannelGridView* grid = gridShown();
+    const int row = grid->row();
+    CommitPendingEdit();
+    if (row < 1)
+        return;
+    channelList.clear(*grid, row);
+}
+
+void frmMain::CmdButtons_Click(int index)
+{
+    CommitPendingEdit();
+    if (index < ChannelList::Up || index > ChannelList::Clear)
+        return;
+    const auto confirmInsert = [] {
+        return platform::msgBox(Txt(1314), platform::Buttons::YesNo, platform::Icon::None, st().profile->product)
+               == platform::Answer::Yes;
+    };
+    if (channelList.run(*gridShown(), ChannelList::Command(index), confirmInsert))
+        selectChannelRow(currentRow());
+}
+
+// The whole row of the channel selected, the grid focused.
+void frmMain::selectChannelRow(int row)
+{
+    ChannelGridView* grid = gridShown();
+    grid->setCell(row, ColRxFreq);
+    grid->clearSelection();
+    grid->setRangeSelected(QTableWidgetSelectionRange(row - 1, 0, row - 1, grid->columnCount() - 1), true);
+    grid->setFocus(Qt::OtherFocusReason);
+}

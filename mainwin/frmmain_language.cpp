@@ -6,6 +6,7 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/listentries.h"
 #include "platform/qttexts.h"
 
 #include <QComboBox>
@@ -14,26 +15,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-// Sets entry `index` of a list; a list that is shorter gets the entry appended.
-void setEntry(QComboBox* list, int index, const QString& text)
-{
-    if (index < list->count())
-        list->setItemText(index, text);
-    else
-        list->addItem(text);
-}
-
-void setEntries(QComboBox* list, std::initializer_list<QString> texts)
-{
-    int i = 0;
-    for (const QString& t : texts)
-        setEntry(list, i++, t);
-}
-
-}  // namespace
 
 void frmMain::LoadLanguage()
 {
@@ -82,43 +63,13 @@ void frmMain::LoadLanguage()
     for (int i = 0; i < 5; ++i)
         CmdButtons[std::size_t(i)]->setText(Txt(1340 + i));
 
-    ChannelPanel* p = PicGUI;
-    const std::pair<QWidget*, int> labels[] = {
-        {p->LblChannelGUI, 1345},   {p->LblChNameGUI, 1346},  {p->LblRxFreqGUI, 1347},
-        {p->LblTxFreqGUI, 1348},    {p->LblDecodeGUI, 1140},  {p->LblEncodeGUI, 1139},
-        {p->lblScanGUI, 1051},      {p->LblPowerGUI, 1049},   {p->LblWNGUI, 1050},
-        {p->LblBCLGUI, 1349},       {p->LblVoxGUI, 1350},     {p->LblOptionGUI, 1351},
-        {p->LblSCRGroupGUI, 1352},  {p->fraSignalGUI, 1353},  {p->LblSignalGUI[0], 1354},
-        {p->LblSignalGUI[1], 1139}, {p->LblSignalGUI[2], 1140}, {p->LblSignalGUI[3], 1355},
-    };
-    for (const auto& [w, n] : labels) {
-        if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(Txt(n));
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            g->setTitle(Txt(n));
-    }
+    PicGUI->LoadLanguage();
 
-    setEntry(p->CboDecodeGUI, 0, Txt(1107));
-    setEntry(p->CboEncodeGUI, 0, Txt(1107));
-    setEntries(p->CboScanGUI, {Txt(1321), Txt(1322)});
-    setEntries(p->CboTxPowerGUI, {Txt(1109), Txt(1108)});
-    setEntries(p->CboWNGUI, {Txt(1110), Txt(1111)});
-    setEntries(p->CboBCLGUI, {Txt(1113), Txt(1286), QStringLiteral("QT/DQT")});
-    setEntries(p->CboVoxGUI, {Txt(1113), Txt(1114)});
-    setEntries(p->CboPttIDGUI, {Txt(1113), Txt(1103), Txt(1104), Txt(1102)});
-    setEntries(p->CboOptionGUI, {Txt(1113), Txt(1317), Txt(1318)});
-    fillSignalTypeList();
-    // The auto-reply entries follow the language only in the simple signalling mode.
-    if (st().SignalMode != '1' && st().SignalMode != '2')
-        setEntries(p->CboSignalGUI[1], {Txt(1113), Txt(1114)});
-
-    p->CmdClearGUI->setText(Txt(1325));
-
-    for (const ChannelArea& a : areas_) {
-        setEntry(a.tone, 0, Txt(1107));
-        setEntries(a.list, {Txt(1109), Txt(1108)});
+    for (const ChannelArea* a : areas_) {
+        setEntry(a->tone, 0, Txt(1107));
+        setEntries(a->list, {Txt(1109), Txt(1108)});
         for (int c = 0; c < ChannelColumns; ++c)
-            a.grid->setTextMatrix(0, c, channelHeader(c));
+            a->grid->setTextMatrix(0, c, channelHeader(c));
     }
 
     LblModel->setText(Txt(1056) + QLatin1Char(':'));

@@ -59,10 +59,8 @@ QString rxColumn(ChannelGridView* g, const QList<int>& rows)
 // Records what the panel's side is asked to do.
 class PanelSpy : public frmMain {
 public:
-    int panelCommits = 0;
     int panelShows = 0;
-    void commitPanelEdit() override { ++panelCommits; }
-    void mnuSet_GUI_Click() override { ++panelShows; }
+    void togglePanel() override { ++panelShows; }
 };
 
 // The window with the grid of `area` shown and focused.
@@ -315,26 +313,36 @@ private slots:
     {
         Window win;
         QVERIFY(win.start());
+        ChannelPanel* p = win.w.PicGUI;
+        // A receive frequency left in the panel's box with its commit pending: the panel's
+        // commit stores it into row 1, the current row.
+        const auto arm = [p](const char* freq) {
+            p->TxtRxFreqGUI->setText(QString::fromLatin1(freq));
+            p->OldText.clear();
+            QCOMPARE(p->GuiFieldTag, QStringLiteral("Rx"));
+        };
+        arm("447");
         win.w.CommitPendingEdit();
         win.w.mnuEdit_Copy_Click();
-        QCOMPARE(win.w.panelCommits, 0);
-        win.w.PicGUI->show();
+        QCOMPARE(win.grid->cell(1, 1), QString());
+        p->show();
         win.w.CommitPendingEdit();
-        QCOMPARE(win.w.panelCommits, 1);
+        QCOMPARE(win.grid->cell(1, 1), QStringLiteral("447.00000"));
         // A grid scrolled by a command while the panel is shown commits no panel box.
+        arm("448");
         win.grid->verticalScrollBar()->setValue(20);
         win.grid->setCell(1, 1);
-        QCOMPARE(win.w.panelCommits, 1);
-        win.w.PicGUI->hide();
+        QCOMPARE(win.grid->cell(1, 1), QStringLiteral("447.00000"));
+        p->hide();
         win.w.CommitPendingEdit();
-        QCOMPARE(win.w.panelCommits, 1);
+        QCOMPARE(win.grid->cell(1, 1), QStringLiteral("447.00000"));
 
         win.enterOn(1, 1);
         typeKeys(QStringLiteral("446"));
-        win.w.PicGUI->show();
+        p->show();
         win.w.CommitPendingEdit();
-        QCOMPARE(win.w.panelCommits, 1);
         QCOMPARE(win.grid->cell(1, 1), QStringLiteral("446.00000"));
+        QCOMPARE(p->TxtRxFreqGUI->text(), QStringLiteral("448"));
     }
 
     // Click, double click and Enter follow the column rules.
@@ -502,7 +510,7 @@ private slots:
         QCOMPARE(win.grid->col(), 8);
         QCOMPARE(win.text()->text(), start);
         QCOMPARE(win.text()->selectedText(), QString());
-        QCOMPARE(win.w.OldText, name);
+        QCOMPARE(win.w.channelArea(shownArea()).OldText, name);
     }
 
     // Text pasted into an editor goes through the editor's own filter; Ctrl+V there is the

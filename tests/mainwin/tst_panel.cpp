@@ -577,7 +577,7 @@ private slots:
         channelRecord(3).setSignalType(2);
         win.open(3);
         win.p->TxtSignalGUI->setFocus(Qt::TabFocusReason);
-        QCOMPARE(win.w.OldText, QStringLiteral("000"));
+        QCOMPARE(win.p->OldText, QStringLiteral("000"));
         win.p->UDChannelGUI->setValue(4);
         QCOMPARE(win.p->TxtSignalGUI->text(), QStringLiteral("000"));
         QCOMPARE(codeOf(4), hex("00 00 00 FF FF FF FF FF FF FF 03"));
@@ -659,10 +659,10 @@ private slots:
         win.w.mnuSet_GUI_Click();
         // The program writes the box, as the DTMF page's save does, and the tag stands.
         win.p->TxtSignalGUI->setText(QStringLiteral("123"));
-        QCOMPARE(win.w.GuiFieldTag, QStringLiteral("Code"));
+        QCOMPARE(win.p->GuiFieldTag, QStringLiteral("Code"));
         win.w.ChannelGrid->setCell(9, 1);
         win.w.CommitPendingEdit();
-        win.w.commitPanelEdit();
+        win.p->commitPanelEdit();
         QCOMPARE(codeOf(9), hex("01 02 03 04 05 06 FF FF FF FF 06"));
     }
 
@@ -776,7 +776,7 @@ private slots:
         QCOMPARE(int(st().CurRow), 2);
 
         win.w.gridShown()->setCell(128, 1);
-        win.w.InitGUI();
+        win.p->InitGUI();
         QCOMPARE(win.p->Text1->text(), QStringLiteral("A128"));
         // Past the end of area A: area B's row is set, the panel stays on A128.
         QTest::mouseClick(up, Qt::LeftButton);
@@ -790,7 +790,7 @@ private slots:
         QCOMPARE(win.p->Text1->text(), QStringLiteral("B2"));
         QCOMPARE(int(st().CurRowB), 2);
         win.w.gridShown()->setCell(128, 1);
-        win.w.InitGUI();
+        win.p->InitGUI();
         QTest::mouseClick(up, Qt::LeftButton);
         QCOMPARE(win.p->Text1->text(), QStringLiteral("B128"));
         QCOMPARE(win.p->UDChannelGUI->value(), 256);
@@ -868,7 +868,7 @@ private slots:
             QVERIFY(!w.tlbButtonAt(i)->isEnabled());
         // What lies under the panel takes no keys.
         QVERIFY(!w.ChannelGrid->isEnabled());
-        QVERIFY(w.GuiFieldTag.isEmpty());
+        QVERIFY(w.PicGUI->GuiFieldTag.isEmpty());
         QVERIFY(w.PicGUI->isAncestorOf(QApplication::focusWidget()));
 
         // The user moves to channel 9 in the panel, then hides it with its own button.
@@ -883,7 +883,7 @@ private slots:
         // No copy yet: Paste stays disabled.
         QVERIFY(!w.mnuEdit_Paste->isEnabled());
         QVERIFY(!w.tlbButton(QStringLiteral("Paste"))->isEnabled());
-        QVERIFY(w.GuiFieldTag.isEmpty());
+        QVERIFY(w.PicGUI->GuiFieldTag.isEmpty());
         QVERIFY(w.ChannelGrid->hasFocus());
         // The grid's current row is the channel the panel showed.
         QCOMPARE(w.ChannelGrid->row(), 9);

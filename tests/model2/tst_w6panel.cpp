@@ -326,8 +326,8 @@ private slots:
         put(st().MemData, signalCodeAddr(1), hex("09 09 09 FF FF FF FF FF FF FF 03"));
         QVERIFY(t.open(7));
         t.p->TxtSignalGUI->setText(QStringLiteral("000"));
-        t.w.OldText = QStringLiteral("1234");
-        t.w.TxtSignalGUI_LostFocus();
+        t.p->OldText = QStringLiteral("1234");
+        t.p->TxtSignalGUI_LostFocus();
         QCOMPARE(bytesAt(st().MemData, signalCodeAddr(7), 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
         QCOMPARE(bytesAt(st().MemData, signalCodeAddr(1), 11), hex("09 09 09 FF FF FF FF FF FF FF 03"));
     }

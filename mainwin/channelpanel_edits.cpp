@@ -1,6 +1,6 @@
-// The single-channel panel: filling it from the grid row and the image, blanking it, the
-// channel selector, showing and hiding it, and every field edit. Each edit writes the grid cell
-// of the current row and the image through the same commits as the grids' editors.
+// The single-channel panel's behaviour: filling it from the grid row and the image, blanking it,
+// the channel selector, and every field edit. Each edit writes the grid cell of the current row
+// and the image through the same commits as the grids' editors.
 
 #include "image/areas.h"
 #include "image/channeledit.h"
@@ -9,7 +9,7 @@
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
-#include "mainwin/frmmain.h"
+#include "mainwin/listentries.h"
 #include "platform/editkit.h"
 #include "platform/numtext.h"
 #include "platform/updown.h"
@@ -47,18 +47,11 @@ public:
     }
 };
 
-// The current row, when it is a row of the channel area; 0 otherwise.
-int panelRow()
-{
-    const int r = currentRow();
-    return r >= 1 && r <= AreaChannels ? r : 0;
-}
-
 // The row of a channel that is not empty, 0 otherwise. Only such a channel has fields to
 // commit: a box emptied or disabled by the blanking must not write into an empty record.
 int channelRow(const ChannelCells& grid)
 {
-    const int r = panelRow();
+    const int r = ChannelPanel::panelRow();
     return r != 0 && !grid.cell(r, ColRxFreq).isEmpty() ? r : 0;
 }
 
@@ -70,15 +63,21 @@ int channelNumberOf(const QLineEdit* box)
 
 }  // namespace
 
-void frmMain::wirePanel()
+int ChannelPanel::panelRow()
 {
-    ChannelPanel* p = PicGUI;
+    const int r = currentRow();
+    return r >= 1 && r <= AreaChannels ? r : 0;
+}
+
+void ChannelPanel::wirePanel()
+{
+    ChannelPanel* p = this;
 
     // The selector.
     if (p->Text1) {
         p->Text1->setValidator(new SelectorValidator(p->Text1));
         platform::onFocusIn(p->Text1, [this](Qt::FocusReason reason) {
-            platform::selectAllOf(PicGUI->Text1, reason);
+            platform::selectAllOf(Text1, reason);
             Text1_GotFocus();
         });
         platform::onKeyPress(p->Text1, [this](const QKeyEvent* e) { return Text1_KeyPress(e); });
@@ -98,16 +97,16 @@ void frmMain::wirePanel()
         std::function<bool(QChar)> accept;
         bool upperCase;
         int length;
-        void (frmMain::*lostFocus)();
+        void (ChannelPanel::*lostFocus)();
     };
     const Box boxes[] = {
-        {p->TxtRxFreqGUI, "Rx", platform::isFreqChar, false, FreqLength, &frmMain::TxtRxFreqGUI_LostFocus},
-        {p->TxtTxFreqGUI, "Tx", platform::isFreqChar, false, FreqLength, &frmMain::TxtTxFreqGUI_LostFocus},
+        {p->TxtRxFreqGUI, "Rx", platform::isFreqChar, false, FreqLength, &ChannelPanel::TxtRxFreqGUI_LostFocus},
+        {p->TxtTxFreqGUI, "Tx", platform::isFreqChar, false, FreqLength, &ChannelPanel::TxtTxFreqGUI_LostFocus},
         // Names are stored as the grid's name editor stores them.
         {p->TxtChNameGUI, "Name", platform::isNameChar, st().profile->edit.namesUpperCase, NameLength,
-         &frmMain::TxtChNameGUI_LostFocus},
+         &ChannelPanel::TxtChNameGUI_LostFocus},
         // The ID code's length follows the signalling option, so the box keeps its own limit.
-        {p->TxtSignalGUI, "Code", platform::isDigitChar, false, 0, &frmMain::TxtSignalGUI_LostFocus},
+        {p->TxtSignalGUI, "Code", platform::isDigitChar, false, 0, &ChannelPanel::TxtSignalGUI_LostFocus},
     };
     for (const Box& b : boxes) {
         QLineEdit* box = b.box;
@@ -153,16 +152,14 @@ void frmMain::wirePanel()
     }
 
     connect(p->CmdClearGUI, &QPushButton::clicked, this, [this] { CmdClearGUI_Click(); });
-    connect(p->CmdCloseGUI, &QPushButton::clicked, this, [this] { mnuSet_GUI_Click(); });
-    for (QRadioButton* b : OptModel)
-        connect(b, &QRadioButton::clicked, this, [this] { OptModel_MouseUp(); });
+    connect(p->CmdCloseGUI, &QPushButton::clicked, this, [this] { host_.togglePanel(); });
 }
 
 // The channel box where it picks the channel itself: digits typed or pasted, Enter on to the
 // next control, Esc back to the text it had, Up and Down step the channel.
-void frmMain::wireChannelBox()
+void ChannelPanel::wireChannelBox()
 {
-    QLineEdit* box = PicGUI->TxtChannelGUI;
+    QLineEdit* box = TxtChannelGUI;
     platform::filterLineEdit(box, platform::isDigitChar, false, ChannelBoxLength);
     platform::onFocusIn(box, [this, box](Qt::FocusReason reason) {
         platform::selectAllOf(box, reason);
@@ -183,44 +180,18 @@ void frmMain::wireChannelBox()
     platform::commitOnFocusLoss(box, [this] { TxtChannelGUI_LostFocus(); });
 }
 
-// Shows or hides the panel; it runs no commit of its own (leaving a box commits it).
-void frmMain::mnuSet_GUI_Click()
+// Shown in front, on the current channel, the receive box focused.
+void ChannelPanel::showOnChannel()
 {
-    const bool show = PicGUI->isHidden();
-    mnuSet_GUI->setChecked(show);
-    // What lies under the panel takes no keys while it is covered: an editor opened there by a
-    // stray key could not be seen.
-    PicButtons->setEnabled(!show);
-    picMain->setEnabled(!show);
-    // The Edit commands act on the grid row, which the panel hides; their shortcuts go with them.
-    mnuEdit->menuAction()->setEnabled(!show);
-    for (QAction* a : mnuEdit->actions())
-        a->setEnabled(!show);
-    for (int i = 5; i <= 12; ++i)
-        tlbButtonAt(i)->setEnabled(!show);
-
-    if (show) {
-        PicGUI->show();
-        PicGUI->raise();
-        InitGUI();
-        PicGUI->TxtRxFreqGUI->setFocus(Qt::OtherFocusReason);
-    } else {
-        PicGUI->hide();
-        if (!channelList.ChannelCopied)
-            setPasteEnabled(false);
-        // The grid's current cell comes to the channel the panel showed, which the commands
-        // now act on.
-        ChannelGridView* grid = gridShown();
-        if (const int r = panelRow())
-            grid->setCell(r, std::max(1, grid->col()));
-        grid->setFocus(Qt::OtherFocusReason);
-    }
-    GuiFieldTag.clear();
+    show();
+    raise();
+    InitGUI();
+    TxtRxFreqGUI->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::InitGUI()
+void ChannelPanel::InitGUI()
 {
-    ChannelPanel* p = PicGUI;
+    ChannelPanel* p = this;
     // A row outside the area (none yet, or a number the other area left behind) would reach a
     // record of the other area: the area's first channel instead.
     int r = panelRow();
@@ -237,7 +208,7 @@ void frmMain::InitGUI()
         const QSignalBlocker quiet(p->UDChannelGUI);
         p->UDChannelGUI->setValue(n);
     }
-    p->TxtRxFreqGUI->setText(gridShown()->cell(r, ColRxFreq));
+    p->TxtRxFreqGUI->setText(host_.gridShown()->cell(r, ColRxFreq));
     if (p->TxtRxFreqGUI->text().isEmpty())
         ClearGUI();
     else
@@ -247,10 +218,10 @@ void frmMain::InitGUI()
 
 // The fields of a channel that is not empty; every list choice made here stores its value, so
 // the record holds what the panel shows.
-void frmMain::fillPanelChannel(int r)
+void ChannelPanel::fillPanelChannel(int r)
 {
-    ChannelPanel* p = PicGUI;
-    ChannelGridView* grid = gridShown();
+    ChannelPanel* p = this;
+    ChannelGridView* grid = host_.gridShown();
     const int n = channelOfRow(r);
     for (QWidget* w : std::initializer_list<QWidget*>{p->TxtTxFreqGUI, p->TxtChNameGUI, p->FraQTDQTGUI, p->CboScanGUI,
                                                       p->CboTxPowerGUI, p->CboWNGUI, p->CboBCLGUI, p->CboVoxGUI,
@@ -301,9 +272,9 @@ void frmMain::fillPanelChannel(int r)
 // The end of a fill: the receive box's text selected and taken as the start of an edit. A box
 // that keeps the focus through the fill starts from its own new text instead, so Esc there
 // never puts another box's text back.
-void frmMain::panelEditStart()
+void ChannelPanel::panelEditStart()
 {
-    ChannelPanel* p = PicGUI;
+    ChannelPanel* p = this;
     p->TxtRxFreqGUI->selectAll();
     QLineEdit* start = p->TxtRxFreqGUI;
     for (QLineEdit* box : {p->TxtChannelGUI, p->TxtTxFreqGUI, p->TxtChNameGUI, p->TxtSignalGUI}) {
@@ -315,18 +286,18 @@ void frmMain::panelEditStart()
 
 // "None" first, then the channel's own type when the list offers it: a type the signalling
 // mode does not offer is stored as none.
-void frmMain::selectSignalType(int type)
+void ChannelPanel::selectSignalType(int type)
 {
-    QComboBox* types = PicGUI->CboSignalGUI[0];
+    QComboBox* types = CboSignalGUI[0];
     platform::selectInCode(types, 0, [this] { CboSignalGUI_Click(0); });
     const int i = types->findText(signalTypeText(type));
     if (i >= 0)
         platform::selectInCode(types, i, [this] { CboSignalGUI_Click(0); });
 }
 
-void frmMain::ClearGUI()
+void ChannelPanel::ClearGUI()
 {
-    ChannelPanel* p = PicGUI;
+    ChannelPanel* p = this;
     for (QWidget* w : std::initializer_list<QWidget*>{p->TxtTxFreqGUI, p->TxtChNameGUI, p->FraQTDQTGUI, p->CboScanGUI,
                                                       p->CboTxPowerGUI, p->CboWNGUI, p->CboBCLGUI, p->CboVoxGUI,
                                                       p->CboPttIDGUI, p->CboOptionGUI, p->CboSCRGroupGUI,
@@ -349,9 +320,9 @@ void frmMain::ClearGUI()
 
 // A user's click on a model button: the type list was rebuilt for the new mode, and the shown
 // channel keeps its type where the new list offers it. A hidden panel changes no channel.
-void frmMain::OptModel_MouseUp()
+void ChannelPanel::OptModel_MouseUp()
 {
-    if (PicGUI->isHidden() || PicGUI->TxtRxFreqGUI->text().isEmpty())
+    if (isHidden() || TxtRxFreqGUI->text().isEmpty())
         return;
     if (const int r = panelRow())
         selectSignalType(channelRecord(channelOfRow(r)).signalType());
@@ -359,14 +330,14 @@ void frmMain::OptModel_MouseUp()
 
 // The channel selector.
 
-void frmMain::Text1_GotFocus()
+void ChannelPanel::Text1_GotFocus()
 {
-    OldChannelText = PicGUI->Text1->text();
+    OldChannelText = Text1->text();
 }
 
-bool frmMain::Text1_KeyPress(const QKeyEvent* e)
+bool ChannelPanel::Text1_KeyPress(const QKeyEvent* e)
 {
-    QLineEdit* t = PicGUI->Text1;
+    QLineEdit* t = Text1;
     switch (e->key()) {
     case Qt::Key_Escape:
         t->setText(OldChannelText);
@@ -394,31 +365,31 @@ bool frmMain::Text1_KeyPress(const QKeyEvent* e)
     return false;
 }
 
-void frmMain::Text1_LostFocus()
+void ChannelPanel::Text1_LostFocus()
 {
-    QLineEdit* t = PicGUI->Text1;
+    QLineEdit* t = Text1;
     const auto m = selectorChannel(t->text());
     if (!m) {
         t->setText(OldChannelText);
         return;
     }
     t->setText(selectorText(*m));
-    PicGUI->TxtChannelGUI->setText(QString::number(*m));
+    TxtChannelGUI->setText(QString::number(*m));
     TxtChannelGUI_LostFocus();
 }
 
-void frmMain::TxtChannelGUI_Change()
+void ChannelPanel::TxtChannelGUI_Change()
 {
     GuiFieldTag = QStringLiteral("Channel");
-    if (PicGUI->Text1)
-        PicGUI->Text1->setText(selectorText(channelNumberOf(PicGUI->TxtChannelGUI)));
+    if (Text1)
+        Text1->setText(selectorText(channelNumberOf(TxtChannelGUI)));
 }
 
-void frmMain::TxtChannelGUI_LostFocus()
+void ChannelPanel::TxtChannelGUI_LostFocus()
 {
-    QLineEdit* box = PicGUI->TxtChannelGUI;
-    if (PicGUI->Text1) {
-        PicGUI->UDChannelGUI->setValue(channelNumberOf(box));
+    QLineEdit* box = TxtChannelGUI;
+    if (Text1) {
+        UDChannelGUI->setValue(channelNumberOf(box));
         return;
     }
     // A number out of range shows as the channel it picks; an empty box picks nothing.
@@ -428,23 +399,23 @@ void frmMain::TxtChannelGUI_LostFocus()
         return;
     }
     box->setText(QString::number(*n));
-    PicGUI->UDChannelGUI->setValue(*n);
+    UDChannelGUI->setValue(*n);
 }
 
-bool frmMain::TxtChannelGUI_KeyDown(const QKeyEvent* e)
+bool ChannelPanel::TxtChannelGUI_KeyDown(const QKeyEvent* e)
 {
     if (e->key() != Qt::Key_Up && e->key() != Qt::Key_Down)
         return false;
-    QLineEdit* box = PicGUI->TxtChannelGUI;
+    QLineEdit* box = TxtChannelGUI;
     const int n = channelBoxStep(box->text(), e->key() == Qt::Key_Up ? 1 : -1);
     box->setText(QString::number(n));
-    PicGUI->UDChannelGUI->setValue(n);
+    UDChannelGUI->setValue(n);
     box->selectAll();
     return true;
 }
 
 // A number of the other area sets that area's current row; the panel stays on the area shown.
-void frmMain::UDChannelGUI_Change(int value)
+void ChannelPanel::UDChannelGUI_Change(int value)
 {
     value = std::clamp(value, 1, channelCount());
     areaRow(areaOfChannel(value)) = int16_t(rowOfChannel(value));
@@ -453,18 +424,18 @@ void frmMain::UDChannelGUI_Change(int value)
 
 // The field edits.
 
-void frmMain::panelBox_GotFocus(QLineEdit* box)
+void ChannelPanel::panelBox_GotFocus(QLineEdit* box)
 {
     OldText = box->text();
 }
 
-void frmMain::TxtRxFreqGUI_LostFocus()
+void ChannelPanel::TxtRxFreqGUI_LostFocus()
 {
-    QString text = PicGUI->TxtRxFreqGUI->text();
+    QString text = TxtRxFreqGUI->text();
     const int r = panelRow();
     if (text == OldText || r == 0)
         return;
-    SetRxFreq(*gridShown(), text);
+    SetRxFreq(*host_.gridShown(), text);
     if (!text.isEmpty()) {
         InitGUI();
         return;
@@ -474,11 +445,11 @@ void frmMain::TxtRxFreqGUI_LostFocus()
     panelEditStart();
 }
 
-void frmMain::TxtTxFreqGUI_LostFocus()
+void ChannelPanel::TxtTxFreqGUI_LostFocus()
 {
-    ChannelPanel* p = PicGUI;
+    ChannelPanel* p = this;
     QString text = p->TxtTxFreqGUI->text();
-    ChannelGridView* grid = gridShown();
+    ChannelGridView* grid = host_.gridShown();
     const int r = channelRow(*grid);
     if (text == OldText || r == 0)
         return;
@@ -491,18 +462,18 @@ void frmMain::TxtTxFreqGUI_LostFocus()
                            [this, encode] { panelList_Click(encode, ColEncode); });
 }
 
-void frmMain::TxtChNameGUI_LostFocus()
+void ChannelPanel::TxtChNameGUI_LostFocus()
 {
-    const QString text = PicGUI->TxtChNameGUI->text();
-    if (text == OldText || channelRow(*gridShown()) == 0)
+    const QString text = TxtChNameGUI->text();
+    if (text == OldText || channelRow(*host_.gridShown()) == 0)
         return;
-    commitName(*gridShown(), text);
+    commitName(*host_.gridShown(), text);
 }
 
-void frmMain::TxtSignalGUI_LostFocus()
+void ChannelPanel::TxtSignalGUI_LostFocus()
 {
-    QLineEdit* box = PicGUI->TxtSignalGUI;
-    const int r = channelRow(*gridShown());
+    QLineEdit* box = TxtSignalGUI;
+    const int r = channelRow(*host_.gridShown());
     if (box->text() == OldText || r == 0)
         return;
     // One or two digits are stored, and shown, as "000".
@@ -511,21 +482,21 @@ void frmMain::TxtSignalGUI_LostFocus()
         box->setText(stored);
 }
 
-void frmMain::rearmSignalCode(int maxLength)
+void ChannelPanel::rearmSignalCode(int maxLength)
 {
-    QLineEdit* box = PicGUI->TxtSignalGUI;
+    QLineEdit* box = TxtSignalGUI;
     box->setMaxLength(maxLength);
     box->setText(QStringLiteral("000"));
     TxtSignalGUI_LostFocus();
 }
 
-void frmMain::panelList_Click(QComboBox* list, int col)
+void ChannelPanel::panelList_Click(QComboBox* list, int col)
 {
     const int r = panelRow();
     if (r == 0)
         return;
     const QString text = list->currentIndex() < 0 ? QString() : list->currentText();
-    ChannelGridView* grid = gridShown();
+    ChannelGridView* grid = host_.gridShown();
     if (col == ColScrambler) {
         // The scramble-group cell follows the list even when it shows nothing.
         grid->setCell(r, ColScrambler, text);
@@ -538,9 +509,9 @@ void frmMain::panelList_Click(QComboBox* list, int col)
         commitList(*grid, col, text);
 }
 
-void frmMain::CboSignalGUI_Click(int index)
+void ChannelPanel::CboSignalGUI_Click(int index)
 {
-    ChannelPanel* p = PicGUI;
+    ChannelPanel* p = this;
     QComboBox* list = p->CboSignalGUI[std::size_t(index)];
     const int item = list->currentIndex();
     switch (index) {
@@ -572,34 +543,34 @@ void frmMain::CboSignalGUI_Click(int index)
 }
 
 // The channel command Clear on the channel shown; its ID code stays with the channel number.
-void frmMain::CmdClearGUI_Click()
+void ChannelPanel::CmdClearGUI_Click()
 {
-    CmdButtons_Click(ChannelList::Clear);
+    host_.runChannelCommand(ChannelList::Clear);
     InitGUI();
 }
 
-void frmMain::refreshPanel()
+void ChannelPanel::refreshPanel()
 {
     // Shown or not by its own flag: the window itself need not be on screen.
-    if (PicGUI->isHidden())
+    if (isHidden())
         return;
     // Whatever the channel box holds (a number typed and not yet left), it stands for a channel
     // of the program, taken as a row of the area shown.
-    const int n = channelNumberOf(PicGUI->TxtChannelGUI);
+    const int n = channelNumberOf(TxtChannelGUI);
     areaRow(shownArea()) = int16_t(n - channelOf(shownArea(), 0));
     InitGUI();
 }
 
 // The panel path of the pending-edit commit: the commit of the box changed last runs again.
 // Only while the panel is shown, where the current channel is the one the boxes show.
-void frmMain::commitPanelEdit()
+void ChannelPanel::commitPanelEdit()
 {
-    if (PicGUI->isHidden())
+    if (isHidden())
         return;
-    static const std::pair<const char*, void (frmMain::*)()> routines[] = {
-        {"Channel", &frmMain::TxtChannelGUI_LostFocus}, {"Rx", &frmMain::TxtRxFreqGUI_LostFocus},
-        {"Tx", &frmMain::TxtTxFreqGUI_LostFocus},       {"Name", &frmMain::TxtChNameGUI_LostFocus},
-        {"Code", &frmMain::TxtSignalGUI_LostFocus},
+    static const std::pair<const char*, void (ChannelPanel::*)()> routines[] = {
+        {"Channel", &ChannelPanel::TxtChannelGUI_LostFocus}, {"Rx", &ChannelPanel::TxtRxFreqGUI_LostFocus},
+        {"Tx", &ChannelPanel::TxtTxFreqGUI_LostFocus},       {"Name", &ChannelPanel::TxtChNameGUI_LostFocus},
+        {"Code", &ChannelPanel::TxtSignalGUI_LostFocus},
     };
     for (const auto& [tag, routine] : routines) {
         if (GuiFieldTag == QLatin1String(tag)) {
@@ -607,4 +578,57 @@ void frmMain::commitPanelEdit()
             return;
         }
     }
+}
+
+void ChannelPanel::LoadLanguage()
+{
+    ChannelPanel* p = this;
+    const std::pair<QWidget*, int> labels[] = {
+        {p->LblChannelGUI, 1345},   {p->LblChNameGUI, 1346},  {p->LblRxFreqGUI, 1347},
+        {p->LblTxFreqGUI, 1348},    {p->LblDecodeGUI, 1140},  {p->LblEncodeGUI, 1139},
+        {p->lblScanGUI, 1051},      {p->LblPowerGUI, 1049},   {p->LblWNGUI, 1050},
+        {p->LblBCLGUI, 1349},       {p->LblVoxGUI, 1350},     {p->LblOptionGUI, 1351},
+        {p->LblSCRGroupGUI, 1352},  {p->fraSignalGUI, 1353},  {p->LblSignalGUI[0], 1354},
+        {p->LblSignalGUI[1], 1139}, {p->LblSignalGUI[2], 1140}, {p->LblSignalGUI[3], 1355},
+    };
+    for (const auto& [w, n] : labels) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(Txt(n));
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(Txt(n));
+    }
+
+    setEntry(p->CboDecodeGUI, 0, Txt(1107));
+    setEntry(p->CboEncodeGUI, 0, Txt(1107));
+    setEntries(p->CboScanGUI, {Txt(1321), Txt(1322)});
+    setEntries(p->CboTxPowerGUI, {Txt(1109), Txt(1108)});
+    setEntries(p->CboWNGUI, {Txt(1110), Txt(1111)});
+    setEntries(p->CboBCLGUI, {Txt(1113), Txt(1286), QStringLiteral("QT/DQT")});
+    setEntries(p->CboVoxGUI, {Txt(1113), Txt(1114)});
+    setEntries(p->CboPttIDGUI, {Txt(1113), Txt(1103), Txt(1104), Txt(1102)});
+    setEntries(p->CboOptionGUI, {Txt(1113), Txt(1317), Txt(1318)});
+    fillSignalTypeList();
+    // The auto-reply entries follow the language only in the simple signalling mode.
+    if (st().SignalMode != '1' && st().SignalMode != '2')
+        setEntries(p->CboSignalGUI[1], {Txt(1113), Txt(1114)});
+
+    p->CmdClearGUI->setText(Txt(1325));
+}
+
+void ChannelPanel::fillLists(const QStringList& tones)
+{
+    CboDecodeGUI->addItems(tones);
+    CboEncodeGUI->addItems(tones);
+    for (int i = 1; i <= 8; ++i)
+        CboSCRGroupGUI->addItem(QString::number(i));
+    for (int i = 0; i <= 7; ++i)
+        CboSignalGUI[2]->addItem(QString::number(i));
+}
+
+void ChannelPanel::fillSignalTypeList()
+{
+    QComboBox* types = CboSignalGUI[0];
+    types->clear();
+    types->addItems(signalTypeItems(st().SignalMode));
+    types->setCurrentIndex(-1);
 }

@@ -150,8 +150,11 @@ bool FileCommands::saveTo(const QString& path)
         error = QStringLiteral("Overflow");
     } else {
         // Written beside the old file and renamed over it, so a failed save leaves it whole.
+        // A write that fits the buffer reports success, and commit() renames the file into place
+        // even when its last flush failed (a full disk): the flush is checked first.
         QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(*stored) != stored->size() || !out.commit())
+        if (!out.open(QIODevice::WriteOnly) || out.write(*stored) != stored->size() || !out.flush()
+            || !out.commit())
             error = out.errorString();
     }
     if (!error.isEmpty()) {

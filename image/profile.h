@@ -173,8 +173,8 @@ struct EditProfile {
     bool powerLowFirst = false;
     // Names typed into the grid's editor and the panel's box are upper-cased.
     bool namesUpperCase = true;
-    // The grid's name editor takes no character while it holds a full name, not even over a
-    // selection. Without it a character typed over a selection replaces it.
+    // The grid's name editor takes no character, typed or pasted, while it holds a full name,
+    // not even over a selection. Without it a character typed over a selection replaces it.
     bool fullNameRefusesTyping = false;
     // Paste acts only while its menu entry is enabled. Without it, whenever a channel has been
     // copied; Ctrl+C, Ctrl+V and Ctrl+D in the grid and its editors then reach Copy, Paste and

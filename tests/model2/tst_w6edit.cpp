@@ -86,9 +86,13 @@ private slots:
         QTest::newRow("W6 full name emptied, then typed") << "W6" << 8 << "all" << "<ab" << "" << "ab";
         QTest::newRow("W6 tenth digit") << "W6" << 1 << "end" << "5" << "" << "446.00000";
         QTest::newRow("W6 tenth digit over a selection") << "W6" << 1 << "all" << "45" << "" << "45";
-        QTest::newRow("W6 twenty characters pasted") << "W6" << 8 << "all" << "^" << "abcdefghijKLMNOPQRST"
+        QTest::newRow("W6 twenty characters pasted") << "W6" << 8 << "all" << "<^" << "abcdefghijKLMNOPQRST"
                                                      << "abcdefg";
-        QTest::newRow("W6 paste filtered") << "W6" << 8 << "all" << "^" << "a~b{c|d}e" << "abcde";
+        QTest::newRow("W6 paste filtered") << "W6" << 8 << "all" << "<^" << "a~b{c|d}e" << "abcde";
+        QTest::newRow("W6 paste over a selected full name") << "W6" << 8 << "all" << "^" << "ab" << "ZULU 12";
+        QTest::newRow("W6 paste after a full name") << "W6" << 8 << "end" << "^" << "ab" << "ZULU 12";
+        QTest::newRow("W6 paste after a deletion") << "W6" << 8 << "end" << "<^" << "ab" << "ZULU 1a";
+        QTest::newRow("Quarnel paste over a selected full name") << "Quarnel" << 8 << "all" << "^" << "ab" << "AB";
         QTest::newRow("W6 frequency pasted") << "W6" << 1 << "all" << "^" << "446.0062500 MHz" << "446.00625";
     }
     void editorKeys()

@@ -85,8 +85,10 @@ bool FileCommands::NewFile()
         return false;
     st().profile->initMemData();
     BackupMemData();
-    for (int area = 0; area < areaCount(); ++area)
-        areaRow(area) = areaCol(area) = 1;
+    if (st().profile->newSetsCurrentCell) {
+        for (int area = 0; area < areaCount(); ++area)
+            areaRow(area) = areaCol(area) = 1;
+    }
     view_.clearChannelGrids();
     view_.refreshPanel();
     st().DataFileName = untitled;

@@ -207,6 +207,9 @@ struct Profile {
     bool scrambleGroupShown = false;  // the grid's scramble-group column and the panel's list
     bool twoToneMode = false;         // signalling mode 2 (2-tone/5-tone) on the toolbar
     bool focusGridAfterNew = false;   // File New gives the grid the focus
+    // File New and the grid decode set the current row and column to 1 themselves. Without it
+    // they leave them to the grid, whose move to its first cell sets them as any move does.
+    bool newSetsCurrentCell = true;
     // String ids of the toolbar's Read, Write and About tooltips.
     int readTip = 0;
     int writeTip = 0;

@@ -341,6 +341,34 @@ private slots:
             QVERIFY(!MemDataChanged());
     }
 
+    // Quarnel's New puts the current row and column at 1 itself; W6's leaves them to the grid,
+    // whose move to its first cell sets them (this view has no grid).
+    void newFileCurrentCell_data()
+    {
+        QTest::addColumn<bool>("w6");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::newRow("Quarnel") << false << 1 << 1;
+        QTest::newRow("W6") << true << 9 << 3;
+    }
+    void newFileCurrentCell()
+    {
+        QFETCH(bool, w6);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        resetState(w6 ? w6Profile() : quarnelProfile());
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        st().CurRow = 9;
+        st().CurCol = 3;
+        prompts.answers.enqueue(Answer::Ok);
+        QVERIFY(cmd.mnuFile_New_Click());
+        QCOMPARE(int(st().CurRow), row);
+        QCOMPARE(int(st().CurCol), col);
+        QVERIFY(view.calls.contains("clear"));
+    }
+
     void saveAsProposesCurrentName()
     {
         RecordingView view;

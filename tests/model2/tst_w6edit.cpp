@@ -326,6 +326,49 @@ private slots:
         QVERIFY(p.text()->isHidden());
     }
 
+    // After File New or a decode the grid shows its first cell, and what is typed next lands on
+    // that channel, not on the one current before.
+    void currentChannelAfterNewAndDecode_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("fileNew");
+        QTest::newRow("W6 File New") << "W6" << true;
+        QTest::newRow("W6 decode") << "W6" << false;
+        QTest::newRow("Quarnel File New") << "Quarnel" << true;
+        QTest::newRow("Quarnel decode") << "Quarnel" << false;
+    }
+    void currentChannelAfterNewAndDecode()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, fileNew);
+        Program p(program);
+        QVERIFY(p.show());
+        putChannel(5, 440.0, QStringLiteral("FIVE"));
+        p.w->RefreshChannels();
+        p.grid->setCell(5, 3);
+        QCOMPARE(int(st().CurRow), 5);
+        QCOMPARE(int(st().CurCol), 3);
+        if (fileNew) {
+            p.prompts.answers.enqueue(platform::Answer::Ok);
+            p.w->mnuFile_New_Click();
+        } else {
+            p.w->RefreshChannels();
+        }
+        QCOMPARE(p.grid->row(), 1);
+        QCOMPARE(p.grid->col(), 1);
+        QCOMPARE(int(st().CurRow), 1);
+        QCOMPARE(int(st().CurCol), 1);
+        const QByteArray five = bytesAt(st().MemData, channelRecordAddr(5), 16);
+
+        p.grid->setFocus();
+        QTest::keyClick(p.grid, '4');
+        QTest::keyClicks(p.text(), QStringLiteral("46"));
+        QTest::keyClick(p.text(), Qt::Key_Return);
+        QTRY_COMPARE(p.grid->cell(1, ColRxFreq), QStringLiteral("446.00000"));
+        QVERIFY(!channelRecord(1).isEmpty());
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(5), 16), five);
+    }
+
     // The text editor lies over the cell it edits, whatever the column.
     void editorOverItsCell_data()
     {

@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 using platform::Answer;
@@ -464,9 +466,8 @@ private slots:
         QCOMPARE(readAll(target), old);
         QCOMPARE(QDir(here.path()).entryList(QDir::Files), QStringList{"radio.dat"});
         QCOMPARE(prompts.messages.size(), 1);
-        const QString head = QStringLiteral("The file %1 was not saved.\r\n").arg(QDir::toNativeSeparators(target));
-        QVERIFY2(prompts.messages[0].text.startsWith(head) && prompts.messages[0].text.size() > head.size(),
-                 qPrintable(prompts.messages[0].text));
+        QCOMPARE(prompts.messages[0].text, QStringLiteral("The file %1 was not saved.\r\n%2")
+                                               .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(strerror(EFBIG))));
         QCOMPARE(prompts.messages[0].icon, platform::Icon::Exclamation);
         QCOMPARE(prompts.messages[0].title, st().profile->product);
         QCOMPARE(st().DataFileName, name);

@@ -17,6 +17,16 @@ const QString filter = QStringLiteral("Vantor Data Files (*.dat)|*.dat");
 const QString untitled = QStringLiteral("Untitled");
 constexpr qint64 maxFileSize = 1 << 20;
 
+// A flush that wrote part of the bytes fails without a reason; the next one, which can write
+// none, fails with it ("No space left on device").
+bool flushed(QFileDevice& file)
+{
+    if (file.flush())
+        return true;
+    file.flush();
+    return false;
+}
+
 }  // namespace
 
 QString BuildCaption()
@@ -85,8 +95,10 @@ bool FileCommands::NewFile()
         return false;
     st().profile->initMemData();
     BackupMemData();
-    for (int area = 0; area < areaCount(); ++area)
-        areaRow(area) = areaCol(area) = 1;
+    if (st().profile->newSetsCurrentCell) {
+        for (int area = 0; area < areaCount(); ++area)
+            areaRow(area) = areaCol(area) = 1;
+    }
     view_.clearChannelGrids();
     view_.refreshPanel();
     st().DataFileName = untitled;
@@ -150,8 +162,11 @@ bool FileCommands::saveTo(const QString& path)
         error = QStringLiteral("Overflow");
     } else {
         // Written beside the old file and renamed over it, so a failed save leaves it whole.
+        // A write that fits the buffer reports success, and commit() renames the file into place
+        // even when its last flush failed (a full disk): the flush is checked first.
         QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(*stored) != stored->size() || !out.commit())
+        if (!out.open(QIODevice::WriteOnly) || out.write(*stored) != stored->size() || !flushed(out)
+            || !out.commit())
             error = out.errorString();
     }
     if (!error.isEmpty()) {

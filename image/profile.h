@@ -173,8 +173,8 @@ struct EditProfile {
     bool powerLowFirst = false;
     // Names typed into the grid's editor and the panel's box are upper-cased.
     bool namesUpperCase = true;
-    // The grid's name editor takes no character while it holds a full name, not even over a
-    // selection. Without it a character typed over a selection replaces it.
+    // The grid's name editor takes no character, typed or pasted, while it holds a full name,
+    // not even over a selection. Without it a character typed over a selection replaces it.
     bool fullNameRefusesTyping = false;
     // Paste acts only while its menu entry is enabled. Without it, whenever a channel has been
     // copied; Ctrl+C, Ctrl+V and Ctrl+D in the grid and its editors then reach Copy, Paste and
@@ -207,6 +207,9 @@ struct Profile {
     bool scrambleGroupShown = false;  // the grid's scramble-group column and the panel's list
     bool twoToneMode = false;         // signalling mode 2 (2-tone/5-tone) on the toolbar
     bool focusGridAfterNew = false;   // File New gives the grid the focus
+    // File New and the grid decode set the current row and column to 1 themselves. Without it
+    // they leave them to the grid, whose move to its first cell sets them as any move does.
+    bool newSetsCurrentCell = true;
     // String ids of the toolbar's Read, Write and About tooltips.
     int readTip = 0;
     int writeTip = 0;

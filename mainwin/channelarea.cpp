@@ -128,9 +128,11 @@ void ChannelArea::setUpEditors()
         ->setObjectName(QStringLiteral("nameFilter"));
     if (st().profile->edit.fullNameRefusesTyping) {
         // The filter sees the text after the key, which over a selection is no longer: the
-        // key itself is refused while the name is full.
+        // key itself is refused while the name is full, and so is a paste (Shift+Insert; the
+        // other ways to paste do not reach this box).
         platform::onKeyPress(e.text, [this, w = e.text](const QKeyEvent* k) {
-            return areaCol(area) == ColName && w->text().size() >= NameLength && typesCharacter(k);
+            return areaCol(area) == ColName && w->text().size() >= NameLength
+                   && (typesCharacter(k) || k->matches(QKeySequence::Paste));
         });
     }
 

@@ -545,7 +545,8 @@ void frmMain::RefreshChannels()
     for (int r = 1; r < grid->rows(); ++r)
         grid->setRowTexts(r, decodeChannel(channelOf(area, r)));
     grid->setCell(1, 1);
-    areaRow(area) = areaCol(area) = 1;
+    if (s.profile->newSetsCurrentCell)
+        areaRow(area) = areaCol(area) = 1;
     refreshPanel();
 }
 
@@ -601,7 +602,8 @@ void frmMain::clearChannelGrids()
 {
     for (const ChannelArea* a : areas_) {
         a->grid->clearChannels();
-        areaRow(a->area) = areaCol(a->area) = 1;
+        if (st().profile->newSetsCurrentCell)
+            areaRow(a->area) = areaCol(a->area) = 1;
     }
     if (st().profile->focusGridAfterNew)
         gridShown()->setFocus(Qt::OtherFocusReason);

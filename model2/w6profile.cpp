@@ -98,6 +98,7 @@ const Profile& w6Profile()
         w.scrambleGroupShown = true;
         w.twoToneMode = true;
         w.focusGridAfterNew = true;
+        w.newSetsCurrentCell = false;
         EditProfile& e = w.edit;
         e.blankNames = false;
         e.txFollowsAcross174 = false;

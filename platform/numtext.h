@@ -1,6 +1,6 @@
 #pragma once
-// Number text in the manner the radio files and the Parts of the UI were designed around:
-// a lenient leading-number reader and fixed-decimal formats that round halves away from zero.
+// Number text as the radio files and the windows expect it: a lenient leading-number reader
+// and fixed-decimal formats that round halves away from zero.
 
 #include <QString>
 #include <optional>

@@ -4,7 +4,9 @@
 #include "image/datafile.h"
 #include "image/eliminator.h"
 #include "image/filecommands.h"
+#include "image/areas.h"
 #include "image/state.h"
+#include "model2/w6profile.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
 
@@ -12,6 +14,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 using platform::Answer;
 
@@ -61,6 +68,43 @@ void fillSomeChannels()
     }
     st().MemData.at(0x3ABC) = 0x42;  // file-only area travels too
 }
+
+// Every channel of the program in use, so the data file is several kilobytes.
+void fillAllChannels()
+{
+    for (int n = 1; n <= channelCount(); ++n) {
+        ChannelRecord r = channelRecord(n);
+        r.setRxFreq(40000000 + uint32_t(n) * 1250);
+        r.setTxFreq(43000000 - uint32_t(n) * 625);
+        r.setNewChannelOptions();
+        SetChannelName(n, QStringLiteral("N%1").arg(n * 37));
+    }
+}
+
+// Files this process writes may not grow past `bytes` while it lives, as on a disk that is
+// full: a write beyond fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+    bool ok_ = false;
+};
 
 }  // namespace
 
@@ -299,6 +343,34 @@ private slots:
             QVERIFY(!MemDataChanged());
     }
 
+    // Quarnel's New puts the current row and column at 1 itself; W6's leaves them to the grid,
+    // whose move to its first cell sets them (this view has no grid).
+    void newFileCurrentCell_data()
+    {
+        QTest::addColumn<bool>("w6");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::newRow("Quarnel") << false << 1 << 1;
+        QTest::newRow("W6") << true << 9 << 3;
+    }
+    void newFileCurrentCell()
+    {
+        QFETCH(bool, w6);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        resetState(w6 ? w6Profile() : quarnelProfile());
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        st().CurRow = 9;
+        st().CurCol = 3;
+        prompts.answers.enqueue(Answer::Ok);
+        QVERIFY(cmd.mnuFile_New_Click());
+        QCOMPARE(int(st().CurRow), row);
+        QCOMPARE(int(st().CurCol), col);
+        QVERIFY(view.calls.contains("clear"));
+    }
+
     void saveAsProposesCurrentName()
     {
         RecordingView view;
@@ -349,6 +421,65 @@ private slots:
         QCOMPARE(st().DataFileName, before.isEmpty() ? path("second.dat") : name);
         QVERIFY(QFile::exists(st().DataFileName));
         QCOMPARE(view.caption, BuildCaption());
+    }
+
+    // A write that fails late (a full disk) cancels the save: the old file stays whole, the
+    // error names the file, and the image still counts as unsaved under its old name.
+    void saveOntoFullDiskKeepsOldFile_data()
+    {
+        QTest::addColumn<bool>("w6");
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("Quarnel, save") << false << false;
+        QTest::newRow("Quarnel, save as over a file") << false << true;
+        QTest::newRow("W6, save") << true << false;
+        QTest::newRow("W6, save as over a file") << true << true;
+    }
+    void saveOntoFullDiskKeepsOldFile()
+    {
+        QFETCH(bool, w6);
+        QFETCH(bool, saveAs);
+        resetState(w6 ? w6Profile() : quarnelProfile());
+        st().profile->initMemData();
+        BackupMemData();
+        RecordingView view;
+        ScriptedPrompts prompts;
+        FileCommands cmd(view);
+        QTemporaryDir here;
+        const QString target = here.filePath(QStringLiteral("radio.dat"));
+        const QByteArray old = *encodeDataFile(st().MemData);
+        QVERIFY(writeAll(target, old));
+        const QString name = saveAs ? here.filePath(QStringLiteral("current.dat")) : target;
+        st().DataFileName = name;
+
+        fillAllChannels();
+        const qint64 size = encodeDataFile(st().MemData)->size();
+        QVERIFY2(size > 2048, qPrintable(QString::number(size)));
+        if (saveAs)
+            prompts.files.enqueue(target);
+        bool saved = true;
+        {
+            FileSizeLimit full(rlim_t(size / 2));
+            QVERIFY(full.ok());
+            saved = saveAs ? cmd.mnuFile_SaveAs_Click() : cmd.mnuFile_Save_Click();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(readAll(target), old);
+        QCOMPARE(QDir(here.path()).entryList(QDir::Files), QStringList{"radio.dat"});
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages[0].text, QStringLiteral("The file %1 was not saved.\r\n%2")
+                                               .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(strerror(EFBIG))));
+        QCOMPARE(prompts.messages[0].icon, platform::Icon::Exclamation);
+        QCOMPARE(prompts.messages[0].title, st().profile->product);
+        QCOMPARE(st().DataFileName, name);
+        QVERIFY(view.caption.isEmpty());
+        QVERIFY(MemDataChanged());
+
+        // With room again the same command saves.
+        if (saveAs)
+            prompts.files.enqueue(target);
+        QVERIFY(saveAs ? cmd.mnuFile_SaveAs_Click() : cmd.mnuFile_Save_Click());
+        QCOMPARE(decodeDataFile(readAll(target), st().profile->imageRows).value(), st().MemData);
+        QVERIFY(!MemDataChanged());
     }
 
     // Both save dialogs add ".dat" to a name typed without an extension.

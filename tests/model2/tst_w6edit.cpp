@@ -86,9 +86,13 @@ private slots:
         QTest::newRow("W6 full name emptied, then typed") << "W6" << 8 << "all" << "<ab" << "" << "ab";
         QTest::newRow("W6 tenth digit") << "W6" << 1 << "end" << "5" << "" << "446.00000";
         QTest::newRow("W6 tenth digit over a selection") << "W6" << 1 << "all" << "45" << "" << "45";
-        QTest::newRow("W6 twenty characters pasted") << "W6" << 8 << "all" << "^" << "abcdefghijKLMNOPQRST"
+        QTest::newRow("W6 twenty characters pasted") << "W6" << 8 << "all" << "<^" << "abcdefghijKLMNOPQRST"
                                                      << "abcdefg";
-        QTest::newRow("W6 paste filtered") << "W6" << 8 << "all" << "^" << "a~b{c|d}e" << "abcde";
+        QTest::newRow("W6 paste filtered") << "W6" << 8 << "all" << "<^" << "a~b{c|d}e" << "abcde";
+        QTest::newRow("W6 paste over a selected full name") << "W6" << 8 << "all" << "^" << "ab" << "ZULU 12";
+        QTest::newRow("W6 paste after a full name") << "W6" << 8 << "end" << "^" << "ab" << "ZULU 12";
+        QTest::newRow("W6 paste after a deletion") << "W6" << 8 << "end" << "<^" << "ab" << "ZULU 1a";
+        QTest::newRow("Quarnel paste over a selected full name") << "Quarnel" << 8 << "all" << "^" << "ab" << "AB";
         QTest::newRow("W6 frequency pasted") << "W6" << 1 << "all" << "^" << "446.0062500 MHz" << "446.00625";
     }
     void editorKeys()
@@ -320,6 +324,49 @@ private slots:
         p.grid->verticalScrollBar()->setValue(p.grid->verticalScrollBar()->value() + 5);
         QTRY_COMPARE(p.grid->cell(2, 1), QStringLiteral("400.00000"));
         QVERIFY(p.text()->isHidden());
+    }
+
+    // After File New or a decode the grid shows its first cell, and what is typed next lands on
+    // that channel, not on the one current before.
+    void currentChannelAfterNewAndDecode_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("fileNew");
+        QTest::newRow("W6 File New") << "W6" << true;
+        QTest::newRow("W6 decode") << "W6" << false;
+        QTest::newRow("Quarnel File New") << "Quarnel" << true;
+        QTest::newRow("Quarnel decode") << "Quarnel" << false;
+    }
+    void currentChannelAfterNewAndDecode()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, fileNew);
+        Program p(program);
+        QVERIFY(p.show());
+        putChannel(5, 440.0, QStringLiteral("FIVE"));
+        p.w->RefreshChannels();
+        p.grid->setCell(5, 3);
+        QCOMPARE(int(st().CurRow), 5);
+        QCOMPARE(int(st().CurCol), 3);
+        if (fileNew) {
+            p.prompts.answers.enqueue(platform::Answer::Ok);
+            p.w->mnuFile_New_Click();
+        } else {
+            p.w->RefreshChannels();
+        }
+        QCOMPARE(p.grid->row(), 1);
+        QCOMPARE(p.grid->col(), 1);
+        QCOMPARE(int(st().CurRow), 1);
+        QCOMPARE(int(st().CurCol), 1);
+        const QByteArray five = bytesAt(st().MemData, channelRecordAddr(5), 16);
+
+        p.grid->setFocus();
+        QTest::keyClick(p.grid, '4');
+        QTest::keyClicks(p.text(), QStringLiteral("46"));
+        QTest::keyClick(p.text(), Qt::Key_Return);
+        QTRY_COMPARE(p.grid->cell(1, ColRxFreq), QStringLiteral("446.00000"));
+        QVERIFY(!channelRecord(1).isEmpty());
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(5), 16), five);
     }
 
     // The text editor lies over the cell it edits, whatever the column.

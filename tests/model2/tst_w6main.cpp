@@ -373,6 +373,36 @@ private slots:
         QCOMPARE(textOf(w, control), english);
     }
 
+    // The Language menu ticks the language in use, in both programs, from the start and
+    // after every choice, the one already in use included.
+    void languageMenuTicksLanguageInUse_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("W6") << "W6";
+        QTest::newRow("Quarnel") << "Quarnel";
+    }
+    void languageMenuTicksLanguageInUse()
+    {
+        QFETCH(QString, program);
+        ProgramWindow p(program);
+        frmMain& w = *p.w;
+        const auto ticked = [&w] {
+            QStringList out;
+            for (QAction* a : w.mnuSet_Lan->actions()) {
+                if (!a->isCheckable() || !a->isVisible())
+                    return QStringList{a->objectName() + QStringLiteral(" cannot show a tick")};
+                if (a->isChecked())
+                    out << a->objectName();
+            }
+            return out;
+        };
+        QCOMPARE(ticked(), QStringList{"mnuSet_LanE"});
+        for (QAction* choice : {w.mnuSet_LanE, w.mnuSet_LanC, w.mnuSet_LanC, w.mnuSet_LanE}) {
+            choice->trigger();
+            QCOMPARE(ticked(), QStringList{choice->objectName()});
+        }
+    }
+
     void panelToneListsFollowTheLanguage()
     {
         W6Ports ports;

@@ -63,6 +63,17 @@ struct FactoryState {
     ~FactoryState() { setMainHost(nullptr); }
 };
 
+// A page in a failed comparison, as the tree names it.
+inline char* toString(const frmAdv::Page& page)
+{
+    switch (page.kind()) {
+    case frmAdv::PageKind::FreqSet: return qstrdup("FreqSet");
+    case frmAdv::PageKind::Analogue: return qstrdup("Analogue");
+    case frmAdv::PageKind::Tuning: break;
+    }
+    return qstrdup(QByteArray("Tuning ").append(QByteArray::number(page.band())).constData());
+}
+
 inline QString nodeKey(const frmAdv& w)
 {
     const QTreeWidgetItem* item = w.TreeAdv->currentItem();

@@ -94,7 +94,7 @@ private slots:
             logIn([&](frmAdv& adv) {
                 typeLimit(adv, 1, 1, "420");
                 clickNode(adv, QStringLiteral("B"));
-                shownTuning = adv.pageShown() == 1;
+                shownTuning = adv.pageShown() == frmAdv::Page::tuning(1);
                 adv.CmdAdv(2)->click();
             });
             w.mnuProgram_Advanced->trigger();
@@ -180,7 +180,7 @@ private slots:
         const MemImage before = st().MemData;
 
         f.prompts.answers << Answer::Ok << Answer::Cancel << Answer(answer) << Answer::Ok << Answer::Ok;
-        int keptPage = 99;
+        frmAdv::Page keptPage = frmAdv::Page::analogue();
         QString keptNode;
         QString keptText;
         bool keptChanged = false;
@@ -209,7 +209,7 @@ private slots:
         });
         w.mnuProgram_Advanced->trigger();
 
-        QCOMPARE(keptPage, tuning ? 1 : int(frmAdv::PageFreqSet));
+        QCOMPARE(keptPage, tuning ? frmAdv::Page::tuning(1) : frmAdv::Page::freqSet());
         QCOMPARE(keptNode, tuning ? QStringLiteral("B1") : QStringLiteral("A"));
         QCOMPARE(keptText, tuning ? QStringLiteral("77") : QStringLiteral("480"));
         QVERIFY(keptChanged);

@@ -111,10 +111,10 @@ private slots:
 
         w.selectNode(QStringLiteral("B2"));
         w.TreeAdv_NodeClick();
-        QCOMPARE(w.pageShown(), 2);
+        QCOMPARE(w.pageShown(), frmAdv::Page::tuning(2));
         w.selectNode(QStringLiteral("A"));
         w.TreeAdv_NodeClick();
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
 
         const QString save = QStringLiteral("Data has been changed,Save?");
         w.GridFreqSet->setTextMatrix(1, 2, QStringLiteral("480"));
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!f.host.calls.contains(QStringLiteral("New")));
         QCOMPARE(st().FreqHigh[0], int16_t(490));
         QCOMPARE(w.AdvChanged, -1);
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         QCOMPARE(nodeKey(w), QStringLiteral("A"));
         QVERIFY(!w.Label2()->isHidden());
         f.prompts.answers << Answer::Cancel;  // to the retry, once the radio has stopped answering

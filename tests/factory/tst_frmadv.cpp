@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(w.node("B1")->parent(), w.node("B"));
 
         QCOMPARE(limitCells(w), QStringList({"410", "490", "400", "490", "136", "174", "136", "174"}));
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         QCOMPARE(nodeKey(w), QStringLiteral("A"));
         QVERIFY(!w.fraFreq->isHidden());
         QVERIFY(w.PicDev->isHidden());
@@ -94,21 +94,21 @@ private slots:
     {
         QTest::addColumn<QString>("start");  // node selected before
         QTest::addColumn<QString>("click");
-        QTest::addColumn<int>("page");
+        QTest::addColumn<frmAdv::Page>("page");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("root") << "B0" << "Root" << int(frmAdv::PageFreqSet) << "A";
-        QTest::newRow("FreqSet") << "B0" << "A" << int(frmAdv::PageFreqSet) << "A";
-        QTest::newRow("FreqSet again") << "A" << "A" << int(frmAdv::PageFreqSet) << "A";
-        QTest::newRow("Tuning") << "A" << "B" << 1 << "B1";
-        QTest::newRow("band 400-490") << "A" << "B0" << 0 << "B0";
-        QTest::newRow("band 136-174") << "A" << "B1" << 1 << "B1";
-        QTest::newRow("band 220-260 again") << "B2" << "B2" << 2 << "B2";
+        QTest::newRow("root") << "B0" << "Root" << frmAdv::Page::freqSet() << "A";
+        QTest::newRow("FreqSet") << "B0" << "A" << frmAdv::Page::freqSet() << "A";
+        QTest::newRow("FreqSet again") << "A" << "A" << frmAdv::Page::freqSet() << "A";
+        QTest::newRow("Tuning") << "A" << "B" << frmAdv::Page::tuning(1) << "B1";
+        QTest::newRow("band 400-490") << "A" << "B0" << frmAdv::Page::tuning(0) << "B0";
+        QTest::newRow("band 136-174") << "A" << "B1" << frmAdv::Page::tuning(1) << "B1";
+        QTest::newRow("band 220-260 again") << "B2" << "B2" << frmAdv::Page::tuning(2) << "B2";
     }
     void treeClick()
     {
         QFETCH(QString, start);
         QFETCH(QString, click);
-        QFETCH(int, page);
+        QFETCH(frmAdv::Page, page);
         QFETCH(QString, selected);
         ActingPrompts prompts;
         frmAdv w(nullptr);
@@ -127,10 +127,11 @@ private slots:
         QCOMPARE(nodeKey(w), selected);
         // The node shown as selected is the node of the page.
         QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node(selected)});
-        QCOMPARE(w.PicSet->isHidden(), page >= 0);
-        QCOMPARE(w.PicDev->isHidden(), page < 0);
+        const bool tuning = page.kind() == frmAdv::PageKind::Tuning;
+        QCOMPARE(w.PicSet->isHidden(), tuning);
+        QCOMPARE(w.PicDev->isHidden(), !tuning);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(w.Frame1[std::size_t(i)]->isHidden(), i != page);
+            QCOMPARE(w.Frame1[std::size_t(i)]->isHidden(), page != frmAdv::Page::tuning(i));
     }
 
     // A node chosen with the arrow keys switches the page as a click does, once.
@@ -146,12 +147,12 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(nodeKey(w), QStringLiteral("B1"));
         QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node("B1")});
-        QCOMPARE(w.pageShown(), 1);
+        QCOMPARE(w.pageShown(), frmAdv::Page::tuning(1));
         QCOMPARE(prompts.messages.size(), 1);
         w.AdvChanged = -1;
         QTest::keyClick(w.TreeAdv, Qt::Key_Down);
         QCoreApplication::processEvents();
-        QCOMPARE(w.pageShown(), 2);
+        QCOMPARE(w.pageShown(), frmAdv::Page::tuning(2));
         QCOMPARE(prompts.messages.size(), 2);
     }
 
@@ -166,14 +167,16 @@ private slots:
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<int>("changed");
         QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<int>("page");
+        QTest::addColumn<frmAdv::Page>("page");
         QTest::addColumn<QString>("node");
         const QByteArray before = QByteArray::fromHex("40004900400049001360174013601740");
         const QByteArray applied = QByteArray::fromHex("42004900400049001360174013601740");
-        const int limitPage = frmAdv::PageFreqSet;
+        const frmAdv::Page limitPage = frmAdv::Page::freqSet();
+        const frmAdv::Page band0 = frmAdv::Page::tuning(0);
+        const frmAdv::Page band2 = frmAdv::Page::tuning(2);
         QTest::newRow("limits, Yes") << true << "B0" << int(Answer::Yes) << "420" << applied << 0 << QStringList{"New"}
-                                     << 0 << "B0";
-        QTest::newRow("limits, No") << true << "B0" << int(Answer::No) << "400" << before << 0 << QStringList{} << 0
+                                     << band0 << "B0";
+        QTest::newRow("limits, No") << true << "B0" << int(Answer::No) << "400" << before << 0 << QStringList{} << band0
                                     << "B0";
         QTest::newRow("limits, Cancel") << true << "B0" << int(Answer::Cancel) << "420" << before << -1
                                         << QStringList{} << limitPage << "A";
@@ -184,11 +187,11 @@ private slots:
         QTest::newRow("tuning, No") << false << "A" << int(Answer::No) << "" << before << 0
                                     << QStringList{"RefreshDevDatas"} << limitPage << "A";
         QTest::newRow("tuning, Cancel") << false << "A" << int(Answer::Cancel) << "" << before << -1 << QStringList{}
-                                        << 2 << "B2";
+                                        << band2 << "B2";
         QTest::newRow("tuning, Cancel on the root") << false << "Root" << int(Answer::Cancel) << "" << before << -1
-                                                    << QStringList{} << 2 << "B2";
+                                                    << QStringList{} << band2 << "B2";
         QTest::newRow("tuning, Cancel on another band") << false << "B0" << int(Answer::Cancel) << "" << before << -1
-                                                        << QStringList{} << 2 << "B2";
+                                                        << QStringList{} << band2 << "B2";
     }
     void savePrompt()
     {
@@ -199,7 +202,7 @@ private slots:
         QFETCH(QByteArray, row);
         QFETCH(int, changed);
         QFETCH(QStringList, calls);
-        QFETCH(int, page);
+        QFETCH(frmAdv::Page, page);
         QFETCH(QString, node);
         ActingPrompts prompts;
         QStringList spied;
@@ -222,7 +225,7 @@ private slots:
         QCOMPARE(w.pageShown(), page);
         QCOMPARE(nodeKey(w), node);
         QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node(node)});
-        QCOMPARE(w.PicSet->isHidden(), page >= 0);
+        QCOMPARE(w.PicSet->isHidden(), page.kind() == frmAdv::PageKind::Tuning);
         QCOMPARE(w.AdvChanged, changed);
         QCOMPARE(limitRow(), row);
         if (limits)
@@ -256,7 +259,7 @@ private slots:
 
         prompts.answers << Answer::Cancel;
         clickNode(w, "B0");
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         w.RefreshDevDatas();  // what a tuning read does
         QCOMPARE(w.AdvChanged, -1);
 

@@ -406,7 +406,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         showAnalogPage(w);
-        QCOMPARE(w.pageShown(), int(frmAdv::PageAnalogue));
+        QCOMPARE(w.pageShown(), frmAdv::Page::analogue());
         QVERIFY(w.fraAnalogue->isVisible());
         QCOMPARE(w.AdvChanged, 0);
 

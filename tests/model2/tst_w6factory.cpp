@@ -89,7 +89,7 @@ private slots:
         QVERIFY(!w.Frame1[0] && !w.Frame1[2] && !w.Frame1[3]);
         QCOMPARE(limitCells(w), QStringList({"400", "470", "400", "470", "400", "470"}));
         QCOMPARE(nodeKey(w), QStringLiteral("A"));
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         QCOMPARE(w.AdvChanged, 0);
     }
 
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(showActive(w));
         clickNode(w, "B");
         QCOMPARE(nodeKey(w), QStringLiteral("B1"));
-        QCOMPARE(w.pageShown(), 1);
+        QCOMPARE(w.pageShown(), frmAdv::Page::tuning(1));
         QVERIFY(w.Frame1[1]->isVisible());
         clickCell(w.TunGrid[1], 1, 1);
         typeEnter(w.TxtTun, "9");
@@ -172,11 +172,11 @@ private slots:
         prompts.answers << Answer::Cancel << Answer::No;
         clickNode(w, "A");
         QCOMPARE(w.AdvChanged, -1);
-        QCOMPARE(w.pageShown(), 1);
+        QCOMPARE(w.pageShown(), frmAdv::Page::tuning(1));
         QCOMPARE(nodeKey(w), QStringLiteral("B1"));
         QCOMPARE(w.TunGrid[1]->textMatrix(1, 1), QStringLiteral("9"));
         clickNode(w, "A");
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         st().FreqLow[2] = 350;
         st().FreqHigh[2] = 360;
         clickNode(w, "B1");
@@ -197,7 +197,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         clickNode(w, "C");
-        QCOMPARE(w.pageShown(), int(frmAdv::PageAnalogue));
+        QCOMPARE(w.pageShown(), frmAdv::Page::analogue());
         QVERIFY(w.fraAnalogue->isVisible());
         QCOMPARE(w.Cbooutput[1]->currentText(), QStringLiteral("-9.6db"));
         QCOMPARE(w.Text1[3]->text(), QStringLiteral("11000"));

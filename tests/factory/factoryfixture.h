@@ -134,6 +134,21 @@ inline void typeLimit(frmAdv& w, const char* text)
     QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
 }
 
+// A limit typed into band-limit cell (row, col) as a user does: a click opens the editor over
+// it, Enter commits.
+inline void typeLimit(frmAdv& w, int row, int col, const char* text)
+{
+    clickCell(w, row, col);
+    typeEnter(w.TxtFreqSet, text);
+}
+
+// A value typed into cell (row, col) of the tuning grid of the tuning page of `band`, shown.
+inline void typeTuning(frmAdv& w, int band, int row, int col, const char* text)
+{
+    clickCell(w.TunGrid.at(std::size_t(band)), row, col);
+    typeEnter(w.TxtTun, text);
+}
+
 // A window opened over another that has just hidden itself: the activation may still be on
 // its way, so wait until the window is the active one.
 inline bool takesKeys(QWidget* w)

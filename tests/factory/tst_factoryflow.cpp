@@ -43,13 +43,6 @@ void logIn(const std::function<void(frmAdv&)>& inside)
     });
 }
 
-void typeLimit(frmAdv& w, int row, int col, const char* text)
-{
-    clickCell(w, row, col);
-    QTest::keyClicks(w.TxtFreqSet, text);
-    QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
-}
-
 // The Write button of the page shown.
 QPushButton* writeShown(frmAdv& w)
 {

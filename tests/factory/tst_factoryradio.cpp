@@ -80,13 +80,16 @@ private slots:
             QVERIFY(!w.CmdAdv(i)->isEnabled());
         QVERIFY(w.CmdAdv(button)->isEnabled() && w.CmdAdv(other)->isEnabled());
 
-        // Meanwhile: no prompt, no new notice, no second start.
-        w.AdvChanged = -1;
+        // Meanwhile: no prompt, no new notice, no second start, with an edit on the page too.
+        if (page == QLatin1String("A"))
+            typeLimit(w, 1, 2, "485");
+        else
+            typeTuning(w, page.mid(1).toInt(), 1, 1, "7");
+        QCOMPARE(w.AdvChanged, -1);
         w.CmdAdv(other)->click();
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(int(w.CloneTunStatus()), status);
         QCOMPARE(w.Label2()->text(), read ? QStringLiteral("Now Reading !") : QStringLiteral("Now Writting !"));
-        w.AdvChanged = 0;
 
         QVERIFY(waitFor([&] { return buttonsFree(w); }));
         QCOMPARE(int(packetHex(*f.radio).count(hexOf("PROIDW6"))), 1);
@@ -117,8 +120,7 @@ private slots:
         QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
 
         const QString save = QStringLiteral("Data has been changed,Save?");
-        w.GridFreqSet->setTextMatrix(1, 2, QStringLiteral("480"));
-        w.AdvChanged = -1;
+        typeLimit(w, 1, 2, "480");
         w.CmdAdv(14)->click();
         w.selectNode(QStringLiteral("B2"));
         w.TreeAdv_NodeClick();

@@ -115,7 +115,11 @@ private slots:
         QVERIFY(showActive(w));
         w.selectNode(start);
         w.TreeAdv_NodeClick();
-        w.AdvChanged = -1;
+        if (start == QLatin1String("A"))
+            typeLimit(w, 1, 1, "420");
+        else
+            typeTuning(w, start.mid(1).toInt(), 1, 1, "7");
+        QCOMPARE(w.AdvChanged, -1);
         prompts.answers << Answer::No;
 
         clickNode(w, click);
@@ -140,8 +144,9 @@ private slots:
         ActingPrompts prompts;
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
+        typeLimit(w, 1, 1, "420");
+        QCOMPARE(w.AdvChanged, -1);
         w.TreeAdv->setFocus();
-        w.AdvChanged = -1;
         prompts.answers << Answer::No << Answer::No;
         QTest::keyClick(w.TreeAdv, Qt::Key_Down);
         QCoreApplication::processEvents();
@@ -149,7 +154,9 @@ private slots:
         QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node("B1")});
         QCOMPARE(w.pageShown(), frmAdv::Page::tuning(1));
         QCOMPARE(prompts.messages.size(), 1);
-        w.AdvChanged = -1;
+        typeTuning(w, 1, 1, 1, "7");
+        QCOMPARE(w.AdvChanged, -1);
+        w.TreeAdv->setFocus();
         QTest::keyClick(w.TreeAdv, Qt::Key_Down);
         QCoreApplication::processEvents();
         QCOMPARE(w.pageShown(), frmAdv::Page::tuning(2));
@@ -209,12 +216,10 @@ private slots:
         AdvSpy w(spied);
         QVERIFY(showActive(w));
         if (limits) {
-            clickCell(w, 1, 1);
-            QTest::keyClicks(w.TxtFreqSet, "420");
-            QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
+            typeLimit(w, 1, 1, "420");
         } else {
             clickNode(w, "B2");
-            w.AdvChanged = -1;  // what an edit on the page does
+            typeTuning(w, 2, 1, 1, "7");
         }
         QCOMPARE(w.AdvChanged, -1);
         spied.clear();
@@ -277,6 +282,7 @@ private slots:
     // Editing a limit in place: the editor's keys, the Enter walk and where a commit lands.
     void editLimits()
     {
+        ActingPrompts prompts;
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
 
@@ -294,8 +300,11 @@ private slots:
         QCOMPARE(std::make_pair(w.FreqSetRow, w.FreqSetCol), std::make_pair(3, 1));
         QCOMPARE(focused(), static_cast<QWidget*>(w.GridFreqSet));
 
-        // A digit on the grid opens the editor holding that digit alone; Enter walks on.
-        w.AdvChanged = 0;
+        // No to the save prompt drops the edit; a digit on the grid opens the editor holding
+        // that digit alone; Enter walks on.
+        prompts.answers << Answer::No;
+        w.CmdAdv(14)->click();
+        QCOMPARE(w.AdvChanged, 0);
         QTest::keyClick(w.GridFreqSet, Qt::Key_2);
         QCOMPARE(w.TxtFreqSet->text(), QStringLiteral("2"));
         QTest::keyClicks(w.TxtFreqSet, "00");
@@ -401,8 +410,8 @@ private slots:
         QStringList spied;
         AdvSpy w(spied);
         state->host.newRenews = renews;
-        w.GridFreqSet->setTextMatrix(3, 2, QStringLiteral("170"));
-        w.AdvChanged = -1;
+        QVERIFY(showActive(w));
+        typeLimit(w, 3, 2, "170");
         prompts.answers << Answer::Yes << Answer::Yes;
 
         w.CmdAdv(14)->click();
@@ -415,11 +424,13 @@ private slots:
         w.CmdAdv(14)->click();
         QCOMPARE(prompts.messages.size(), 1);
         // An apply of the same texts still offers New, until a refresh.
-        w.AdvChanged = -1;
+        typeLimit(w, 3, 2, "171");
+        typeLimit(w, 3, 2, "170");
         w.CmdAdv(14)->click();
         QCOMPARE(state->host.calls, QStringList({"New", "New"}));
         w.RefreshFreqSet();
-        w.AdvChanged = -1;
+        typeLimit(w, 3, 2, "171");
+        typeLimit(w, 3, 2, "170");
         prompts.answers << Answer::Yes;
         w.CmdAdv(14)->click();
         QCOMPARE(state->host.calls.size(), 2);

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <utility>
 
 using platform::Answer;
 
@@ -263,7 +264,7 @@ void frmAdv::RefreshAdvAll()
     RefreshFreqSet();
     RefreshAnalogSet();
     RefreshDevDatas();
-    AdvChanged = 0;
+    unapplied_.reset();
 }
 
 void frmAdv::ApplyAdvAll()
@@ -275,20 +276,20 @@ void frmAdv::ApplyAdvAll()
 
 bool frmAdv::AskSaveAdv()
 {
-    if (AdvChanged != -1)
+    if (!unapplied_)
         return true;
     // An apply now would change the image under the transfer moving it, and File New would
     // renew it: the edits wait for the transfer's end.
     if (transferRunning())
         return false;
-    AdvChanged = 0;
+    const Page page = *std::exchange(unapplied_, std::nullopt);
     const Answer a = platform::msgBox(Txt(1378), platform::Buttons::YesNoCancel, platform::Icon::Question,
                                       st().profile->product);
     if (a == Answer::Cancel) {
-        AdvChanged = -1;
+        unapplied_ = page;
         return false;
     }
-    const PageKind kind = pageShown_.kind();
+    const PageKind kind = page.kind();
     if (a == Answer::Yes) {
         if (kind == PageKind::FreqSet)
             ApplyFreqSet();
@@ -310,13 +311,13 @@ bool frmAdv::AskSaveAdv()
 void frmAdv::pageEdited(PageKind kind)
 {
     if (kind == pageShown_.kind())
-        AdvChanged = -1;
+        unapplied_ = pageShown_;
 }
 
 void frmAdv::pageSettled(PageKind kind)
 {
-    if (kind == pageShown_.kind())
-        AdvChanged = 0;
+    if (unapplied_ && unapplied_->kind() == kind)
+        unapplied_.reset();
 }
 
 void frmAdv::CommitAdvEdit()

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <array>
 #include <functional>
+#include <optional>
 
 class FlexGrid;
 class QComboBox;
@@ -71,9 +72,8 @@ public:
     FlexGrid* GridFreqSet = nullptr;
     QLineEdit* TxtFreqSet = nullptr;
 
-    // An edit on the page shown not yet applied (0 or -1). Only the page shown can hold one:
-    // Cancel in the save prompt keeps the user on it.
-    int AdvChanged = 0;
+    // An edit on the page shown not yet applied: -1, else 0.
+    int AdvChanged() const { return unapplied_ ? -1 : 0; }
     bool SplitDragging = false;
 
     // The band-limit grid's current cell, and so the cell its editor opened on.
@@ -203,6 +203,9 @@ private:
     QLabel* label2_ = nullptr;
     uint8_t cloneTunStatus_ = 0;
     Page pageShown_;
+    // The page holding edits not yet applied. Only the page shown can: Cancel in the save prompt
+    // keeps the user on it.
+    std::optional<Page> unapplied_;
     int splitLeft_ = 2040;  // twips
     platform::GridCellEditor* freqEditor_ = nullptr;
 

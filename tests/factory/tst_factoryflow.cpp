@@ -192,7 +192,7 @@ private slots:
             }
             keptPage = adv.pageShown();
             keptNode = nodeKey(adv);
-            keptChanged = adv.AdvChanged == -1;
+            keptChanged = adv.AdvChanged() == -1;
             QPushButton* write = writeShown(adv);
             QVERIFY(write);
             QTest::mouseClick(write, Qt::LeftButton);

@@ -85,7 +85,7 @@ private slots:
             typeLimit(w, 1, 2, "485");
         else
             typeTuning(w, page.mid(1).toInt(), 1, 1, "7");
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         w.CmdAdv(other)->click();
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(int(w.CloneTunStatus()), status);
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(!f.prompts.texts().contains(save));
         QVERIFY(!f.host.calls.contains(QStringLiteral("New")));
         QCOMPARE(st().FreqHigh[0], int16_t(490));
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         QCOMPARE(nodeKey(w), QStringLiteral("A"));
         QVERIFY(!w.Label2()->isHidden());
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(f.prompts.texts().count(save), 1);
         QCOMPARE(st().FreqHigh[0], int16_t(480));
         QCOMPARE(f.host.calls.count(QStringLiteral("New")), 1);
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
     }
 
     // Closing the window by its close box in the middle of a read ends the transfer: the radio

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(nodeKey(w), QStringLiteral("A"));
         QVERIFY(!w.fraFreq->isHidden());
         QVERIFY(w.PicDev->isHidden());
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         QCOMPARE(w.GridFreqSet->row(), 1);
         QCOMPARE(w.GridFreqSet->col(), 1);
         QVERIFY(w.TxtFreqSet->isHidden());
@@ -119,7 +119,7 @@ private slots:
             typeLimit(w, 1, 1, "420");
         else
             typeTuning(w, start.mid(1).toInt(), 1, 1, "7");
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         prompts.answers << Answer::No;
 
         clickNode(w, click);
@@ -145,7 +145,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         typeLimit(w, 1, 1, "420");
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         w.TreeAdv->setFocus();
         prompts.answers << Answer::No << Answer::No;
         QTest::keyClick(w.TreeAdv, Qt::Key_Down);
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(w.pageShown(), frmAdv::Page::tuning(1));
         QCOMPARE(prompts.messages.size(), 1);
         typeTuning(w, 1, 1, 1, "7");
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         w.TreeAdv->setFocus();
         QTest::keyClick(w.TreeAdv, Qt::Key_Down);
         QCoreApplication::processEvents();
@@ -221,7 +221,7 @@ private slots:
             clickNode(w, "B2");
             typeTuning(w, 2, 1, 1, "7");
         }
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         spied.clear();
         prompts.answers << Answer(answer) << Answer::Cancel;
 
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(nodeKey(w), node);
         QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node(node)});
         QCOMPARE(w.PicSet->isHidden(), page.kind() == frmAdv::PageKind::Tuning);
-        QCOMPARE(w.AdvChanged, changed);
+        QCOMPARE(w.AdvChanged(), changed);
         QCOMPARE(limitRow(), row);
         if (limits)
             QCOMPARE(w.GridFreqSet->textMatrix(1, 1), cell);
@@ -266,14 +266,14 @@ private slots:
         clickNode(w, "B0");
         QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         w.RefreshDevDatas();  // what a tuning read does
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
 
         prompts.answers << Answer(answer) << Answer::Cancel;
         clickNode(w, "A");
         QCOMPARE(prompts.messages.size() >= 2, true);
         QCOMPARE(w.GridFreqSet->textMatrix(1, 1), cell);
         QCOMPARE(limitRow(), row);
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         const auto asked = prompts.messages.size();
         w.CmdAdv_Click(3);  // Apply: nothing left to ask about
         QCOMPARE(prompts.messages.size(), asked);
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(w.TxtFreqSet->text(), QStringLiteral("485"));
         QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
         QCOMPARE(w.GridFreqSet->textMatrix(2, 2), QStringLiteral("485"));
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         QVERIFY(!w.freqSetEditorOpen());
         QCOMPARE(std::make_pair(w.GridFreqSet->row(), w.GridFreqSet->col()), std::make_pair(3, 1));
         QCOMPARE(std::make_pair(w.FreqSetRow, w.FreqSetCol), std::make_pair(3, 1));
@@ -304,13 +304,13 @@ private slots:
         // that digit alone; Enter walks on.
         prompts.answers << Answer::No;
         w.CmdAdv(14)->click();
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         QTest::keyClick(w.GridFreqSet, Qt::Key_2);
         QCOMPARE(w.TxtFreqSet->text(), QStringLiteral("2"));
         QTest::keyClicks(w.TxtFreqSet, "00");
         QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
         QCOMPARE(w.GridFreqSet->textMatrix(3, 1), QStringLiteral("136"));  // 200 is not below 174
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         QCOMPARE(w.GridFreqSet->col(), 2);
 
         // Esc after typing puts the old text back and changes nothing.
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(!w.freqSetEditorOpen());
         QVERIFY(w.isVisible());
         QCOMPARE(w.GridFreqSet->textMatrix(3, 2), QStringLiteral("174"));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
 
         // From the last MAX, Enter goes back to the first MIN.
         w.GridFreqSet->setCell(4, 2);
@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(state->host.calls, QStringList{"New"});
         QCOMPARE(spied, renews ? QStringList({"RefreshAnalogSet", "RefreshDevDatas"}) : QStringList());
         QCOMPARE(st().FreqHigh[2], int16_t(170));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
 
         // Apply with nothing changed asks nothing.
         w.CmdAdv(14)->click();

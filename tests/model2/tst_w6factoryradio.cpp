@@ -260,7 +260,7 @@ private slots:
         const QString save = QStringLiteral("Data has been changed,Save?");
         QVERIFY(!f.prompts.texts().contains(save));
         QCOMPARE(bytesAt(st().MemData, 0x0F00, 0x100), tuningRows());
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         QCOMPARE(w.pageShown(), frmAdv::Page::tuning(1));
         QCOMPARE(nodeKey(w), QStringLiteral("B1"));
         f.prompts.answers.clear();
@@ -271,7 +271,7 @@ private slots:
         QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
         QCOMPARE(f.prompts.texts().count(save), 1);
         QCOMPARE(bytesAt(st().MemData, 0x0F00, 0x100), tuningApplied(77));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
     }
 
     // A band-limit read shows the radio's limits; the tuning page keeps its caption and node

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <utility>
 
 using platform::Answer;
 
@@ -68,13 +69,14 @@ const FactoryProfile& profile()
 }
 
 // The node of a page, the one the page switch selects for it.
-QString nodeOf(int page)
+QString nodeOf(frmAdv::Page page)
 {
-    if (page == frmAdv::PageFreqSet)
-        return QStringLiteral("A");
-    if (page == frmAdv::PageAnalogue)
-        return QStringLiteral("C");
-    return QStringLiteral("B%1").arg(page);
+    switch (page.kind()) {
+    case frmAdv::PageKind::FreqSet: return QStringLiteral("A");
+    case frmAdv::PageKind::Analogue: return QStringLiteral("C");
+    case frmAdv::PageKind::Tuning: break;
+    }
+    return QStringLiteral("B%1").arg(page.band());
 }
 
 bool leftButton(const QEvent* e, QEvent::Type type)
@@ -216,14 +218,14 @@ void frmAdv::TreeAdv_NodeClick()
 {
     const QTreeWidgetItem* item = TreeAdv->currentItem();
     const QString key = item ? item->data(0, Qt::UserRole).toString() : QString();
-    int page = PageFreqSet;
+    Page page = Page::freqSet();
     if (key == QLatin1String("C")) {
-        page = PageAnalogue;
+        page = Page::analogue();
     } else if (key == QLatin1String("B")) {
-        page = 1;
+        page = Page::tuning(1);
         selectNode(QStringLiteral("B1"));
     } else if (key.size() == 2 && key[0] == QLatin1Char('B') && key[1] >= QLatin1Char('0') && key[1] <= QLatin1Char('3')) {
-        page = key[1].digitValue();
+        page = Page::tuning(key[1].digitValue());
     } else {
         selectNode(QStringLiteral("A"));
     }
@@ -237,24 +239,24 @@ void frmAdv::TreeAdv_NodeClick()
         selectNode(nodeOf(pageShown_));
         return;
     }
-    if (page >= 0 && profile().reloadTuningOnOpen) {
+    if (page.kind() == PageKind::Tuning && profile().reloadTuningOnOpen) {
         BuildTuningPages();
         RefreshDevDatas();
     }
     showPage(page);
 }
 
-void frmAdv::showPage(int page)
+void frmAdv::showPage(Page page)
 {
     pageShown_ = page;
-    const bool onSet = page < 0;
+    const bool onSet = page.kind() != PageKind::Tuning;
     PicSet->setVisible(onSet);
     PicDev->setVisible(!onSet);
-    fraFreq->setVisible(page == PageFreqSet);
-    fraAnalogue->setVisible(page == PageAnalogue);
+    fraFreq->setVisible(page.kind() == PageKind::FreqSet);
+    fraAnalogue->setVisible(page.kind() == PageKind::Analogue);
     for (std::size_t i = 0; i < Frame1.size(); ++i)
         if (Frame1[i])
-            Frame1[i]->setVisible(int(i) == page);
+            Frame1[i]->setVisible(page == Page::tuning(int(i)));
 }
 
 void frmAdv::RefreshAdvAll()
@@ -262,7 +264,7 @@ void frmAdv::RefreshAdvAll()
     RefreshFreqSet();
     RefreshAnalogSet();
     RefreshDevDatas();
-    AdvChanged = 0;
+    unapplied_.reset();
 }
 
 void frmAdv::ApplyAdvAll()
@@ -274,31 +276,31 @@ void frmAdv::ApplyAdvAll()
 
 bool frmAdv::AskSaveAdv()
 {
-    if (AdvChanged != -1)
+    if (!unapplied_)
         return true;
     // An apply now would change the image under the transfer moving it, and File New would
     // renew it: the edits wait for the transfer's end.
     if (transferRunning())
         return false;
-    AdvChanged = 0;
+    const Page page = *std::exchange(unapplied_, std::nullopt);
     const Answer a = platform::msgBox(Txt(1378), platform::Buttons::YesNoCancel, platform::Icon::Question,
                                       st().profile->product);
     if (a == Answer::Cancel) {
-        AdvChanged = -1;
+        unapplied_ = page;
         return false;
     }
-    const int page = pageKind(pageShown_);
+    const PageKind kind = page.kind();
     if (a == Answer::Yes) {
-        if (page == PageFreqSet)
+        if (kind == PageKind::FreqSet)
             ApplyFreqSet();
-        else if (page == PageAnalogue)
+        else if (kind == PageKind::Analogue)
             ApplyAnalogSet();
         else
             ApplyDevDatas();
-    } else if (page == PageFreqSet) {
+    } else if (kind == PageKind::FreqSet) {
         RefreshFreqSet();
         fraFreq->raise();
-    } else if (page == PageAnalogue) {
+    } else if (kind == PageKind::Analogue) {
         RefreshAnalogSet();
     } else {
         RefreshDevDatas();
@@ -306,16 +308,16 @@ bool frmAdv::AskSaveAdv()
     return true;
 }
 
-void frmAdv::pageEdited(int page)
+void frmAdv::pageEdited(PageKind kind)
 {
-    if (pageKind(page) == pageKind(pageShown_))
-        AdvChanged = -1;
+    if (kind == pageShown_.kind())
+        unapplied_ = pageShown_;
 }
 
-void frmAdv::pageSettled(int page)
+void frmAdv::pageSettled(PageKind kind)
 {
-    if (pageKind(page) == pageKind(pageShown_))
-        AdvChanged = 0;
+    if (unapplied_ && unapplied_->kind() == kind)
+        unapplied_.reset();
 }
 
 void frmAdv::CommitAdvEdit()
@@ -355,7 +357,7 @@ void frmAdv::CmdAdv_Click(int index)
         for (int i = 0; i < 4; ++i)
             if (QPushButton* b = CmdAdv(i))
                 b->setEnabled(false);
-        const bool limits = pageShown_ == PageFreqSet;
+        const bool limits = pageShown_.kind() == PageKind::FreqSet;
         cloneTunStatus_ = uint8_t(action == Action::Read ? (limits ? 0 : 2) : (limits ? 1 : 3));
         StartAdvTransfer(*this);
         return;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <array>
 #include <functional>
+#include <optional>
 
 class FlexGrid;
 class QComboBox;
@@ -35,13 +36,29 @@ public:
     explicit frmAdv(QWidget* owner);
     ~frmAdv() override;
 
-    // The pages, as the tree shows them: the band-limit page, the analog page, or tuning page
-    // 0 to 3.
-    enum Page { PageFreqSet = -2, PageAnalogue = -1 };
-    // Every tuning page is applied and reloaded with the others.
-    static constexpr int TuningPages = 0;
-    static int pageKind(int page) { return page < 0 ? page : TuningPages; }
-    int pageShown() const { return pageShown_; }
+    // What a page holds. Every tuning page is applied and reloaded with the others, so the kind,
+    // not the band, is what an edit and the save prompt are about.
+    enum class PageKind { FreqSet, Analogue, Tuning };
+
+    // A page as the tree shows it: the band-limit page, the analog page, or the tuning page of
+    // band 0 to 3 of the tuning layout. Only a tuning page has a band.
+    class Page {
+    public:
+        constexpr Page() = default;
+        static constexpr Page freqSet() { return {}; }
+        static constexpr Page analogue() { return Page(PageKind::Analogue, -1); }
+        static constexpr Page tuning(int band) { return Page(PageKind::Tuning, band); }
+        constexpr PageKind kind() const { return kind_; }
+        // The tuning band's index; -1 on the other pages.
+        constexpr int band() const { return band_; }
+        friend constexpr bool operator==(const Page&, const Page&) = default;
+
+    private:
+        constexpr Page(PageKind kind, int band) : kind_(kind), band_(band) {}
+        PageKind kind_ = PageKind::FreqSet;
+        int band_ = -1;
+    };
+    Page pageShown() const { return pageShown_; }
 
     QWidget* PicTree = nullptr;
     QTreeWidget* TreeAdv = nullptr;
@@ -55,9 +72,8 @@ public:
     FlexGrid* GridFreqSet = nullptr;
     QLineEdit* TxtFreqSet = nullptr;
 
-    // An edit on the page shown not yet applied (0 or -1). Only the page shown can hold one:
-    // Cancel in the save prompt keeps the user on it.
-    int AdvChanged = 0;
+    // An edit on the page shown not yet applied: -1, else 0.
+    int AdvChanged() const { return unapplied_ ? -1 : 0; }
     bool SplitDragging = false;
 
     // The band-limit grid's current cell, and so the cell its editor opened on.
@@ -143,7 +159,7 @@ private:
     void buildTree();
     void buildButtons();
     void buildFreqSetPage();
-    void showPage(int page);
+    void showPage(Page page);
     bool transferRunning() const;
     // Label2 with its text, shown.
     void showNotice(const QString& text);
@@ -186,12 +202,15 @@ private:
     std::array<QPushButton*, 19> cmdAdv_{};
     QLabel* label2_ = nullptr;
     uint8_t cloneTunStatus_ = 0;
-    int pageShown_ = PageFreqSet;
+    Page pageShown_;
+    // The page holding edits not yet applied. Only the page shown can: Cancel in the save prompt
+    // keeps the user on it.
+    std::optional<Page> unapplied_;
     int splitLeft_ = 2040;  // twips
     platform::GridCellEditor* freqEditor_ = nullptr;
 
-    // An edit on `page` arms the save prompt, and its refresh or apply disarms it, when it is
-    // the page shown: filling another page's controls is no edit and settles nothing.
-    void pageEdited(int page);
-    void pageSettled(int page);
+    // An edit on a page of `kind` arms the save prompt, and its refresh or apply disarms it,
+    // when it is the page shown: filling another page's controls is no edit and settles nothing.
+    void pageEdited(PageKind kind);
+    void pageSettled(PageKind kind);
 };

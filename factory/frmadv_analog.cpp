@@ -60,7 +60,7 @@ void frmAdv::buildAnalogPage()
             list->addItems(output ? gainOutputItems() : gainInputItems());
             list->setObjectName((output ? QStringLiteral("Cbooutput(%1)") : QStringLiteral("Cboinput(%1)")).arg(k));
             (output ? Cbooutput : Cboinput)[std::size_t(k)] = list;
-            connect(list, &QComboBox::activated, this, [this] { pageEdited(PageAnalogue); });
+            connect(list, &QComboBox::activated, this, [this] { pageEdited(PageKind::Analogue); });
             platform::enterMovesOn(list);
         }
     }
@@ -90,7 +90,7 @@ void frmAdv::buildAnalogPage()
             UpDown1[std::size_t(i)] = arrows;
 
             // An arrow step and a clamp change the text too, and count as edits.
-            connect(box, &QLineEdit::textChanged, this, [this] { pageEdited(PageAnalogue); });
+            connect(box, &QLineEdit::textChanged, this, [this] { pageEdited(PageKind::Analogue); });
             platform::onFocusIn(box, [box](Qt::FocusReason reason) { platform::selectAllOf(box, reason); });
             platform::commitOnFocusLoss(box, [this, i] { Text1_LostFocus(i); });
             platform::handleEditKeys(box, {[this, i, box] {
@@ -147,7 +147,7 @@ void frmAdv::RefreshAnalogSet()
     for (std::size_t i = 0; i < Text1.size(); ++i)
         Text1[i]->setText(v.fine[i]);
     // Filling the controls is no edit.
-    pageSettled(PageAnalogue);
+    pageSettled(PageKind::Analogue);
 }
 
 void frmAdv::ApplyAnalogSet()

@@ -72,7 +72,7 @@ void frmAdv::buildFreqSetPage()
         if (!e.otherText.isEmpty())
             GridFreqSet->setTextMatrix(row, otherCol, e.otherText);
         if (e.changed)
-            pageEdited(PageFreqSet);
+            pageEdited(PageKind::FreqSet);
     };
     hooks.gridEnter = [this] { ShowFreqSetEditor(); };
     hooks.editorEnter = [this] { TxtFreqSet_Enter(); };
@@ -117,7 +117,7 @@ void frmAdv::ApplyFreqSet()
     }
     if (f.afterLimitsApplied)
         f.afterLimitsApplied(*this);
-    pageSettled(PageFreqSet);
+    pageSettled(PageKind::FreqSet);
 }
 
 void frmAdv::ShowFreqSetEditor()

@@ -252,7 +252,7 @@ void frmAdv::makeCellEditor(CellEditor& e, int page)
     hooks.commit = [this, g](int row, int col, const QString& typed, const QString& old) {
         const TuningCommit c = commitTuningCell(typed, old);
         if (c.changed)
-            pageEdited(TuningPages);
+            pageEdited(PageKind::Tuning);
         g->setTextMatrix(row, col, c.text);
         paintCell(g, row, col, c.red);
     };
@@ -319,7 +319,7 @@ void frmAdv::tuningBoxLostFocus(QLineEdit* box, bool keepTyped)
     const TuningCommit c = (keepTyped ? commitKeptBox : commitTuningBox)(box->text(), boxOldText_);
     box->setText(c.text);
     if (c.changed)
-        pageEdited(TuningPages);
+        pageEdited(PageKind::Tuning);
 }
 
 bool frmAdv::tuningEvent(QObject* watched, QEvent* event)
@@ -383,11 +383,11 @@ void frmAdv::RefreshDevDatas()
             paintCell(g, c.row, c.col, tuningRed(text));
         }
     }
-    pageSettled(TuningPages);
+    pageSettled(PageKind::Tuning);
 }
 
 void frmAdv::ApplyDevDatas()
 {
-    pageSettled(TuningPages);
+    pageSettled(PageKind::Tuning);
     ApplyTuning(st().MemData, tuning_, tuningShown());
 }

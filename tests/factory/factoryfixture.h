@@ -63,6 +63,17 @@ struct FactoryState {
     ~FactoryState() { setMainHost(nullptr); }
 };
 
+// A page in a failed comparison, as the tree names it.
+inline char* toString(const frmAdv::Page& page)
+{
+    switch (page.kind()) {
+    case frmAdv::PageKind::FreqSet: return qstrdup("FreqSet");
+    case frmAdv::PageKind::Analogue: return qstrdup("Analogue");
+    case frmAdv::PageKind::Tuning: break;
+    }
+    return qstrdup(QByteArray("Tuning ").append(QByteArray::number(page.band())).constData());
+}
+
 inline QString nodeKey(const frmAdv& w)
 {
     const QTreeWidgetItem* item = w.TreeAdv->currentItem();
@@ -121,6 +132,21 @@ inline void typeLimit(frmAdv& w, const char* text)
     QTest::keyClick(w.GridFreqSet, text[0]);
     QTest::keyClicks(w.TxtFreqSet, QString::fromLatin1(text + 1));
     QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
+}
+
+// A limit typed into band-limit cell (row, col) as a user does: a click opens the editor over
+// it, Enter commits.
+inline void typeLimit(frmAdv& w, int row, int col, const char* text)
+{
+    clickCell(w, row, col);
+    typeEnter(w.TxtFreqSet, text);
+}
+
+// A value typed into cell (row, col) of the tuning grid of the tuning page of `band`, shown.
+inline void typeTuning(frmAdv& w, int band, int row, int col, const char* text)
+{
+    clickCell(w.TunGrid.at(std::size_t(band)), row, col);
+    typeEnter(w.TxtTun, text);
 }
 
 // A window opened over another that has just hidden itself: the activation may still be on

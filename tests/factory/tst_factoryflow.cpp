@@ -43,13 +43,6 @@ void logIn(const std::function<void(frmAdv&)>& inside)
     });
 }
 
-void typeLimit(frmAdv& w, int row, int col, const char* text)
-{
-    clickCell(w, row, col);
-    QTest::keyClicks(w.TxtFreqSet, text);
-    QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
-}
-
 // The Write button of the page shown.
 QPushButton* writeShown(frmAdv& w)
 {
@@ -94,7 +87,7 @@ private slots:
             logIn([&](frmAdv& adv) {
                 typeLimit(adv, 1, 1, "420");
                 clickNode(adv, QStringLiteral("B"));
-                shownTuning = adv.pageShown() == 1;
+                shownTuning = adv.pageShown() == frmAdv::Page::tuning(1);
                 adv.CmdAdv(2)->click();
             });
             w.mnuProgram_Advanced->trigger();
@@ -180,7 +173,7 @@ private slots:
         const MemImage before = st().MemData;
 
         f.prompts.answers << Answer::Ok << Answer::Cancel << Answer(answer) << Answer::Ok << Answer::Ok;
-        int keptPage = 99;
+        frmAdv::Page keptPage = frmAdv::Page::analogue();
         QString keptNode;
         QString keptText;
         bool keptChanged = false;
@@ -199,7 +192,7 @@ private slots:
             }
             keptPage = adv.pageShown();
             keptNode = nodeKey(adv);
-            keptChanged = adv.AdvChanged == -1;
+            keptChanged = adv.AdvChanged() == -1;
             QPushButton* write = writeShown(adv);
             QVERIFY(write);
             QTest::mouseClick(write, Qt::LeftButton);
@@ -209,7 +202,7 @@ private slots:
         });
         w.mnuProgram_Advanced->trigger();
 
-        QCOMPARE(keptPage, tuning ? 1 : int(frmAdv::PageFreqSet));
+        QCOMPARE(keptPage, tuning ? frmAdv::Page::tuning(1) : frmAdv::Page::freqSet());
         QCOMPARE(keptNode, tuning ? QStringLiteral("B1") : QStringLiteral("A"));
         QCOMPARE(keptText, tuning ? QStringLiteral("77") : QStringLiteral("480"));
         QVERIFY(keptChanged);

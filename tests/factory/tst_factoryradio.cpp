@@ -80,13 +80,16 @@ private slots:
             QVERIFY(!w.CmdAdv(i)->isEnabled());
         QVERIFY(w.CmdAdv(button)->isEnabled() && w.CmdAdv(other)->isEnabled());
 
-        // Meanwhile: no prompt, no new notice, no second start.
-        w.AdvChanged = -1;
+        // Meanwhile: no prompt, no new notice, no second start, with an edit on the page too.
+        if (page == QLatin1String("A"))
+            typeLimit(w, 1, 2, "485");
+        else
+            typeTuning(w, page.mid(1).toInt(), 1, 1, "7");
+        QCOMPARE(w.AdvChanged(), -1);
         w.CmdAdv(other)->click();
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(int(w.CloneTunStatus()), status);
         QCOMPARE(w.Label2()->text(), read ? QStringLiteral("Now Reading !") : QStringLiteral("Now Writting !"));
-        w.AdvChanged = 0;
 
         QVERIFY(waitFor([&] { return buttonsFree(w); }));
         QCOMPARE(int(packetHex(*f.radio).count(hexOf("PROIDW6"))), 1);
@@ -111,22 +114,21 @@ private slots:
 
         w.selectNode(QStringLiteral("B2"));
         w.TreeAdv_NodeClick();
-        QCOMPARE(w.pageShown(), 2);
+        QCOMPARE(w.pageShown(), frmAdv::Page::tuning(2));
         w.selectNode(QStringLiteral("A"));
         w.TreeAdv_NodeClick();
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
 
         const QString save = QStringLiteral("Data has been changed,Save?");
-        w.GridFreqSet->setTextMatrix(1, 2, QStringLiteral("480"));
-        w.AdvChanged = -1;
+        typeLimit(w, 1, 2, "480");
         w.CmdAdv(14)->click();
         w.selectNode(QStringLiteral("B2"));
         w.TreeAdv_NodeClick();
         QVERIFY(!f.prompts.texts().contains(save));
         QVERIFY(!f.host.calls.contains(QStringLiteral("New")));
         QCOMPARE(st().FreqHigh[0], int16_t(490));
-        QCOMPARE(w.AdvChanged, -1);
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(w.AdvChanged(), -1);
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         QCOMPARE(nodeKey(w), QStringLiteral("A"));
         QVERIFY(!w.Label2()->isHidden());
         f.prompts.answers << Answer::Cancel;  // to the retry, once the radio has stopped answering
@@ -139,7 +141,7 @@ private slots:
         QCOMPARE(f.prompts.texts().count(save), 1);
         QCOMPARE(st().FreqHigh[0], int16_t(480));
         QCOMPARE(f.host.calls.count(QStringLiteral("New")), 1);
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
     }
 
     // Closing the window by its close box in the middle of a read ends the transfer: the radio

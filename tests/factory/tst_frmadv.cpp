@@ -70,11 +70,11 @@ private slots:
         QCOMPARE(w.node("B1")->parent(), w.node("B"));
 
         QCOMPARE(limitCells(w), QStringList({"410", "490", "400", "490", "136", "174", "136", "174"}));
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         QCOMPARE(nodeKey(w), QStringLiteral("A"));
         QVERIFY(!w.fraFreq->isHidden());
         QVERIFY(w.PicDev->isHidden());
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         QCOMPARE(w.GridFreqSet->row(), 1);
         QCOMPARE(w.GridFreqSet->col(), 1);
         QVERIFY(w.TxtFreqSet->isHidden());
@@ -94,28 +94,32 @@ private slots:
     {
         QTest::addColumn<QString>("start");  // node selected before
         QTest::addColumn<QString>("click");
-        QTest::addColumn<int>("page");
+        QTest::addColumn<frmAdv::Page>("page");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("root") << "B0" << "Root" << int(frmAdv::PageFreqSet) << "A";
-        QTest::newRow("FreqSet") << "B0" << "A" << int(frmAdv::PageFreqSet) << "A";
-        QTest::newRow("FreqSet again") << "A" << "A" << int(frmAdv::PageFreqSet) << "A";
-        QTest::newRow("Tuning") << "A" << "B" << 1 << "B1";
-        QTest::newRow("band 400-490") << "A" << "B0" << 0 << "B0";
-        QTest::newRow("band 136-174") << "A" << "B1" << 1 << "B1";
-        QTest::newRow("band 220-260 again") << "B2" << "B2" << 2 << "B2";
+        QTest::newRow("root") << "B0" << "Root" << frmAdv::Page::freqSet() << "A";
+        QTest::newRow("FreqSet") << "B0" << "A" << frmAdv::Page::freqSet() << "A";
+        QTest::newRow("FreqSet again") << "A" << "A" << frmAdv::Page::freqSet() << "A";
+        QTest::newRow("Tuning") << "A" << "B" << frmAdv::Page::tuning(1) << "B1";
+        QTest::newRow("band 400-490") << "A" << "B0" << frmAdv::Page::tuning(0) << "B0";
+        QTest::newRow("band 136-174") << "A" << "B1" << frmAdv::Page::tuning(1) << "B1";
+        QTest::newRow("band 220-260 again") << "B2" << "B2" << frmAdv::Page::tuning(2) << "B2";
     }
     void treeClick()
     {
         QFETCH(QString, start);
         QFETCH(QString, click);
-        QFETCH(int, page);
+        QFETCH(frmAdv::Page, page);
         QFETCH(QString, selected);
         ActingPrompts prompts;
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         w.selectNode(start);
         w.TreeAdv_NodeClick();
-        w.AdvChanged = -1;
+        if (start == QLatin1String("A"))
+            typeLimit(w, 1, 1, "420");
+        else
+            typeTuning(w, start.mid(1).toInt(), 1, 1, "7");
+        QCOMPARE(w.AdvChanged(), -1);
         prompts.answers << Answer::No;
 
         clickNode(w, click);
@@ -127,10 +131,11 @@ private slots:
         QCOMPARE(nodeKey(w), selected);
         // The node shown as selected is the node of the page.
         QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node(selected)});
-        QCOMPARE(w.PicSet->isHidden(), page >= 0);
-        QCOMPARE(w.PicDev->isHidden(), page < 0);
+        const bool tuning = page.kind() == frmAdv::PageKind::Tuning;
+        QCOMPARE(w.PicSet->isHidden(), tuning);
+        QCOMPARE(w.PicDev->isHidden(), !tuning);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(w.Frame1[std::size_t(i)]->isHidden(), i != page);
+            QCOMPARE(w.Frame1[std::size_t(i)]->isHidden(), page != frmAdv::Page::tuning(i));
     }
 
     // A node chosen with the arrow keys switches the page as a click does, once.
@@ -139,19 +144,22 @@ private slots:
         ActingPrompts prompts;
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
+        typeLimit(w, 1, 1, "420");
+        QCOMPARE(w.AdvChanged(), -1);
         w.TreeAdv->setFocus();
-        w.AdvChanged = -1;
         prompts.answers << Answer::No << Answer::No;
         QTest::keyClick(w.TreeAdv, Qt::Key_Down);
         QCoreApplication::processEvents();
         QCOMPARE(nodeKey(w), QStringLiteral("B1"));
         QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node("B1")});
-        QCOMPARE(w.pageShown(), 1);
+        QCOMPARE(w.pageShown(), frmAdv::Page::tuning(1));
         QCOMPARE(prompts.messages.size(), 1);
-        w.AdvChanged = -1;
+        typeTuning(w, 1, 1, 1, "7");
+        QCOMPARE(w.AdvChanged(), -1);
+        w.TreeAdv->setFocus();
         QTest::keyClick(w.TreeAdv, Qt::Key_Down);
         QCoreApplication::processEvents();
-        QCOMPARE(w.pageShown(), 2);
+        QCOMPARE(w.pageShown(), frmAdv::Page::tuning(2));
         QCOMPARE(prompts.messages.size(), 2);
     }
 
@@ -166,14 +174,16 @@ private slots:
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<int>("changed");
         QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<int>("page");
+        QTest::addColumn<frmAdv::Page>("page");
         QTest::addColumn<QString>("node");
         const QByteArray before = QByteArray::fromHex("40004900400049001360174013601740");
         const QByteArray applied = QByteArray::fromHex("42004900400049001360174013601740");
-        const int limitPage = frmAdv::PageFreqSet;
+        const frmAdv::Page limitPage = frmAdv::Page::freqSet();
+        const frmAdv::Page band0 = frmAdv::Page::tuning(0);
+        const frmAdv::Page band2 = frmAdv::Page::tuning(2);
         QTest::newRow("limits, Yes") << true << "B0" << int(Answer::Yes) << "420" << applied << 0 << QStringList{"New"}
-                                     << 0 << "B0";
-        QTest::newRow("limits, No") << true << "B0" << int(Answer::No) << "400" << before << 0 << QStringList{} << 0
+                                     << band0 << "B0";
+        QTest::newRow("limits, No") << true << "B0" << int(Answer::No) << "400" << before << 0 << QStringList{} << band0
                                     << "B0";
         QTest::newRow("limits, Cancel") << true << "B0" << int(Answer::Cancel) << "420" << before << -1
                                         << QStringList{} << limitPage << "A";
@@ -184,11 +194,11 @@ private slots:
         QTest::newRow("tuning, No") << false << "A" << int(Answer::No) << "" << before << 0
                                     << QStringList{"RefreshDevDatas"} << limitPage << "A";
         QTest::newRow("tuning, Cancel") << false << "A" << int(Answer::Cancel) << "" << before << -1 << QStringList{}
-                                        << 2 << "B2";
+                                        << band2 << "B2";
         QTest::newRow("tuning, Cancel on the root") << false << "Root" << int(Answer::Cancel) << "" << before << -1
-                                                    << QStringList{} << 2 << "B2";
+                                                    << QStringList{} << band2 << "B2";
         QTest::newRow("tuning, Cancel on another band") << false << "B0" << int(Answer::Cancel) << "" << before << -1
-                                                        << QStringList{} << 2 << "B2";
+                                                        << QStringList{} << band2 << "B2";
     }
     void savePrompt()
     {
@@ -199,21 +209,19 @@ private slots:
         QFETCH(QByteArray, row);
         QFETCH(int, changed);
         QFETCH(QStringList, calls);
-        QFETCH(int, page);
+        QFETCH(frmAdv::Page, page);
         QFETCH(QString, node);
         ActingPrompts prompts;
         QStringList spied;
         AdvSpy w(spied);
         QVERIFY(showActive(w));
         if (limits) {
-            clickCell(w, 1, 1);
-            QTest::keyClicks(w.TxtFreqSet, "420");
-            QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
+            typeLimit(w, 1, 1, "420");
         } else {
             clickNode(w, "B2");
-            w.AdvChanged = -1;  // what an edit on the page does
+            typeTuning(w, 2, 1, 1, "7");
         }
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         spied.clear();
         prompts.answers << Answer(answer) << Answer::Cancel;
 
@@ -222,8 +230,8 @@ private slots:
         QCOMPARE(w.pageShown(), page);
         QCOMPARE(nodeKey(w), node);
         QCOMPARE(w.TreeAdv->selectedItems(), QList<QTreeWidgetItem*>{w.node(node)});
-        QCOMPARE(w.PicSet->isHidden(), page >= 0);
-        QCOMPARE(w.AdvChanged, changed);
+        QCOMPARE(w.PicSet->isHidden(), page.kind() == frmAdv::PageKind::Tuning);
+        QCOMPARE(w.AdvChanged(), changed);
         QCOMPARE(limitRow(), row);
         if (limits)
             QCOMPARE(w.GridFreqSet->textMatrix(1, 1), cell);
@@ -256,16 +264,16 @@ private slots:
 
         prompts.answers << Answer::Cancel;
         clickNode(w, "B0");
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         w.RefreshDevDatas();  // what a tuning read does
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
 
         prompts.answers << Answer(answer) << Answer::Cancel;
         clickNode(w, "A");
         QCOMPARE(prompts.messages.size() >= 2, true);
         QCOMPARE(w.GridFreqSet->textMatrix(1, 1), cell);
         QCOMPARE(limitRow(), row);
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         const auto asked = prompts.messages.size();
         w.CmdAdv_Click(3);  // Apply: nothing left to ask about
         QCOMPARE(prompts.messages.size(), asked);
@@ -274,6 +282,7 @@ private slots:
     // Editing a limit in place: the editor's keys, the Enter walk and where a commit lands.
     void editLimits()
     {
+        ActingPrompts prompts;
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
 
@@ -285,20 +294,23 @@ private slots:
         QCOMPARE(w.TxtFreqSet->text(), QStringLiteral("485"));
         QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
         QCOMPARE(w.GridFreqSet->textMatrix(2, 2), QStringLiteral("485"));
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         QVERIFY(!w.freqSetEditorOpen());
         QCOMPARE(std::make_pair(w.GridFreqSet->row(), w.GridFreqSet->col()), std::make_pair(3, 1));
         QCOMPARE(std::make_pair(w.FreqSetRow, w.FreqSetCol), std::make_pair(3, 1));
         QCOMPARE(focused(), static_cast<QWidget*>(w.GridFreqSet));
 
-        // A digit on the grid opens the editor holding that digit alone; Enter walks on.
-        w.AdvChanged = 0;
+        // No to the save prompt drops the edit; a digit on the grid opens the editor holding
+        // that digit alone; Enter walks on.
+        prompts.answers << Answer::No;
+        w.CmdAdv(14)->click();
+        QCOMPARE(w.AdvChanged(), 0);
         QTest::keyClick(w.GridFreqSet, Qt::Key_2);
         QCOMPARE(w.TxtFreqSet->text(), QStringLiteral("2"));
         QTest::keyClicks(w.TxtFreqSet, "00");
         QTest::keyClick(w.TxtFreqSet, Qt::Key_Return);
         QCOMPARE(w.GridFreqSet->textMatrix(3, 1), QStringLiteral("136"));  // 200 is not below 174
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         QCOMPARE(w.GridFreqSet->col(), 2);
 
         // Esc after typing puts the old text back and changes nothing.
@@ -309,7 +321,7 @@ private slots:
         QVERIFY(!w.freqSetEditorOpen());
         QVERIFY(w.isVisible());
         QCOMPARE(w.GridFreqSet->textMatrix(3, 2), QStringLiteral("174"));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
 
         // From the last MAX, Enter goes back to the first MIN.
         w.GridFreqSet->setCell(4, 2);
@@ -398,25 +410,27 @@ private slots:
         QStringList spied;
         AdvSpy w(spied);
         state->host.newRenews = renews;
-        w.GridFreqSet->setTextMatrix(3, 2, QStringLiteral("170"));
-        w.AdvChanged = -1;
+        QVERIFY(showActive(w));
+        typeLimit(w, 3, 2, "170");
         prompts.answers << Answer::Yes << Answer::Yes;
 
         w.CmdAdv(14)->click();
         QCOMPARE(state->host.calls, QStringList{"New"});
         QCOMPARE(spied, renews ? QStringList({"RefreshAnalogSet", "RefreshDevDatas"}) : QStringList());
         QCOMPARE(st().FreqHigh[2], int16_t(170));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
 
         // Apply with nothing changed asks nothing.
         w.CmdAdv(14)->click();
         QCOMPARE(prompts.messages.size(), 1);
         // An apply of the same texts still offers New, until a refresh.
-        w.AdvChanged = -1;
+        typeLimit(w, 3, 2, "171");
+        typeLimit(w, 3, 2, "170");
         w.CmdAdv(14)->click();
         QCOMPARE(state->host.calls, QStringList({"New", "New"}));
         w.RefreshFreqSet();
-        w.AdvChanged = -1;
+        typeLimit(w, 3, 2, "171");
+        typeLimit(w, 3, 2, "170");
         prompts.answers << Answer::Yes;
         w.CmdAdv(14)->click();
         QCOMPARE(state->host.calls.size(), 2);

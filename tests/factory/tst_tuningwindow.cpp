@@ -116,7 +116,7 @@ private slots:
         typeEnter(w.TxtTun, "7");
         QCOMPARE(w.TunGrid[1]->textMatrix(3, 3), QStringLiteral("7"));
         QVERIFY(!red(w.TunGrid[1], 3, 3));
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
 
         // Typed 300 is 255; an emptied cell is a red 0.
         clickCell(w.QTDevGrid[1], 2, 2);
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(narrow->text(), QStringLiteral("255"));
         QVERIFY(w.isVisible());
         w.TunGrid[2]->setFocus();
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
 
         // Enter moves on as Tab does; a box keeps three digits and is left at 255 at most.
         wide->setFocus(Qt::TabFocusReason);
@@ -283,11 +283,11 @@ private slots:
         QTest::keyClick(wide, Qt::Key_Return);
         QCOMPARE(focused(), static_cast<QWidget*>(narrow));
         QCOMPARE(wide->text(), QStringLiteral("255"));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         narrow->clear();
         QTest::keyClick(narrow, Qt::Key_Tab);
         QCOMPARE(narrow->text(), QStringLiteral("0"));
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
     }
 
     // A click on the page commits the open editor; so does the window's CommitAdvEdit.
@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(prompts.texts(), QStringList{"Data has been changed,Save?"});
         QCOMPARE(int(st().MemData.at(0x0F63)), byte);
         QCOMPARE(w.QTDevGrid[1]->textMatrix(1, 1), cell);
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         QByteArray after = st().MemData.toByteArray();
         after[0x0F63] = before[0x0F63];
         QCOMPARE(after, before);
@@ -358,13 +358,13 @@ private slots:
         clickNode(w, "B1");
         clickCell(w.TunGrid[1], 1, 1);
         typeEnter(w.TxtTun, "9");
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
 
         QTest::mouseClick(w.CmdAdv(8), Qt::LeftButton);
         QVERIFY(link.prompts.messages.isEmpty());
         QVERIFY(waitFor([&] { return w.Label2()->isHidden(); }));
         QCOMPARE(imageBytes(0x0EE0, 288), link.radio->memory().mid(0x0EE0, 288));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         QCOMPARE(w.TunGrid[1]->textMatrix(1, 1), QString::number(uint8_t(link.radio->memory()[0x0FE2])));
         QCOMPARE(w.QTDevGrid[1]->textMatrix(2, 1), QStringLiteral("0"));
         QVERIFY(red(w.QTDevGrid[1], 2, 1));
@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(w.Cbooutput[3]->itemText(0), QStringLiteral("Mute"));
         QCOMPARE(w.Cbooutput[3]->currentText(), QStringLiteral("-12.8db"));
         QCOMPARE(w.Text1[6]->text(), QStringLiteral("3000"));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         QVERIFY(w.fraAnalogue->isHidden());
     }
 
@@ -406,9 +406,9 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         showAnalogPage(w);
-        QCOMPARE(w.pageShown(), int(frmAdv::PageAnalogue));
+        QCOMPARE(w.pageShown(), frmAdv::Page::analogue());
         QVERIFY(w.fraAnalogue->isVisible());
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
 
         QLineEdit* gain = w.Text1[0];
         gain->setFocus(Qt::TabFocusReason);
@@ -421,17 +421,17 @@ private slots:
         QTest::keyClick(gain, Qt::Key_Return);  // on as Tab, and the clamp on leaving
         QCOMPARE(focused(), static_cast<QWidget*>(w.Text1[1]));
         QCOMPARE(gain->text(), QStringLiteral("16383"));
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
 
         w.RefreshAnalogSet();
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         QCOMPARE(gain->text(), QStringLiteral("0"));
 
         // Down at 0 wraps to the top; an arrow step is an edit.
         gain->setFocus(Qt::TabFocusReason);
         QTest::keyClick(gain, Qt::Key_Down);
         QCOMPARE(gain->text(), QStringLiteral("16383"));
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         QTest::keyClick(gain, Qt::Key_Up);
         QCOMPARE(gain->text(), QStringLiteral("0"));
         QTest::keyClick(gain, Qt::Key_Up);
@@ -458,7 +458,7 @@ private slots:
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(list->currentIndex(), 5);
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(focused(), static_cast<QWidget*>(w.Cboinput[2]));
     }
@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(spied, QStringList{"ApplyAnalogSet"});
         QCOMPARE(imageBytes(0x0EF4, 6), QByteArray::fromHex("012C 2AF8 0000"));
         QCOMPARE(int(st().MemData.at(0x0EEE)), 5);
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
     }
 };
 

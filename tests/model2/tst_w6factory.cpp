@@ -89,8 +89,8 @@ private slots:
         QVERIFY(!w.Frame1[0] && !w.Frame1[2] && !w.Frame1[3]);
         QCOMPARE(limitCells(w), QStringList({"400", "470", "400", "470", "400", "470"}));
         QCOMPARE(nodeKey(w), QStringLiteral("A"));
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
+        QCOMPARE(w.AdvChanged(), 0);
     }
 
     // The four buttons in one row under every page, none pressed by an Enter meant elsewhere;
@@ -130,7 +130,7 @@ private slots:
         }
         QCOMPARE(std::make_pair(w.GridFreqSet->row(), w.GridFreqSet->col()), std::make_pair(1, 1));
         QCOMPARE(limitCells(w), QStringList({"136", "174", "136", "174", "136", "174"}));
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         w.CmdAdv(3)->click();
 
         QCOMPARE(prompts.texts(), QStringList{"Data has been changed,Save?"});
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(bytesAt(st().MemData, 0x0820, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
         QCOMPARE(bytesAt(st().MemData, 0x0010, 128 * 16), channels);
         QVERIFY(!state->host.calls.contains(QStringLiteral("New")));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
 
         QCOMPARE(headers(w.QTDevGrid[1]), QStringList({"136-139", "140-149", "150-159", "160-169", "170-173"}));
         QCOMPARE(w.node("B1")->text(0), QStringLiteral("Band136-174"));
@@ -163,26 +163,26 @@ private slots:
         QVERIFY(showActive(w));
         clickNode(w, "B");
         QCOMPARE(nodeKey(w), QStringLiteral("B1"));
-        QCOMPARE(w.pageShown(), 1);
+        QCOMPARE(w.pageShown(), frmAdv::Page::tuning(1));
         QVERIFY(w.Frame1[1]->isVisible());
         clickCell(w.TunGrid[1], 1, 1);
         typeEnter(w.TxtTun, "9");
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
 
         prompts.answers << Answer::Cancel << Answer::No;
         clickNode(w, "A");
-        QCOMPARE(w.AdvChanged, -1);
-        QCOMPARE(w.pageShown(), 1);
+        QCOMPARE(w.AdvChanged(), -1);
+        QCOMPARE(w.pageShown(), frmAdv::Page::tuning(1));
         QCOMPARE(nodeKey(w), QStringLiteral("B1"));
         QCOMPARE(w.TunGrid[1]->textMatrix(1, 1), QStringLiteral("9"));
         clickNode(w, "A");
-        QCOMPARE(w.pageShown(), int(frmAdv::PageFreqSet));
+        QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         st().FreqLow[2] = 350;
         st().FreqHigh[2] = 360;
         clickNode(w, "B1");
         QCOMPARE(prompts.messages.size(), 2);
         QCOMPARE(w.TunGrid[1]->textMatrix(1, 1), QStringLiteral("80"));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
         QCOMPARE(headers(w.QTDevGrid[1]), QStringList{"350-359"});
         // The caption and the node keep the range they were given.
         QCOMPARE(w.node("B1")->text(0), QStringLiteral("Band400-470"));
@@ -197,7 +197,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         clickNode(w, "C");
-        QCOMPARE(w.pageShown(), int(frmAdv::PageAnalogue));
+        QCOMPARE(w.pageShown(), frmAdv::Page::analogue());
         QVERIFY(w.fraAnalogue->isVisible());
         QCOMPARE(w.Cbooutput[1]->currentText(), QStringLiteral("-9.6db"));
         QCOMPARE(w.Text1[3]->text(), QStringLiteral("11000"));
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(focused(), static_cast<QWidget*>(qt));
         QCOMPARE(qt->text(), QStringLiteral("128"));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
 
         qt->selectAll();
         QTest::keyClicks(qt, "300");
@@ -237,7 +237,7 @@ private slots:
         QTest::keyClick(qt, Qt::Key_Tab);
         QCOMPARE(focused(), static_cast<QWidget*>(dqt));
         QCOMPARE(qt->text(), QStringLiteral("255"));
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         dqt->selectAll();
         QTest::keyClicks(dqt, "007");
         w.TunGrid[1]->setFocus();
@@ -314,7 +314,7 @@ private slots:
         QVERIFY(showActive(w));
         clickCell(w, 1, 1);
         typeEnter(w.TxtFreqSet, "136");
-        QCOMPARE(w.AdvChanged, -1);
+        QCOMPARE(w.AdvChanged(), -1);
         w.CmdAdv(2)->click();
         QVERIFY(!w.isVisible());
         QVERIFY(prompts.messages.isEmpty());

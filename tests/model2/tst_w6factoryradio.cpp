@@ -175,7 +175,7 @@ private slots:
             prompts.answers << Answer::Yes << Answer::Ok;
         else if (!tuning)
             prompts.answers << Answer::Ok;
-        int keptPage = 99;
+        frmAdv::Page keptPage = frmAdv::Page::analogue();
         QString keptNode;
         QString keptText;
         bool started = false;
@@ -215,7 +215,7 @@ private slots:
         QTest::mousePress(main.staDateTime, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
         QVERIFY(reached);
 
-        QCOMPARE(keptPage, tuning ? 1 : int(frmAdv::PageFreqSet));
+        QCOMPARE(keptPage, tuning ? frmAdv::Page::tuning(1) : frmAdv::Page::freqSet());
         QCOMPARE(keptNode, tuning ? QStringLiteral("B1") : QStringLiteral("A"));
         QCOMPARE(keptText, tuning ? QStringLiteral("77") : QStringLiteral("490"));
         QCOMPARE(prompts.texts(), asked);
@@ -260,8 +260,8 @@ private slots:
         const QString save = QStringLiteral("Data has been changed,Save?");
         QVERIFY(!f.prompts.texts().contains(save));
         QCOMPARE(bytesAt(st().MemData, 0x0F00, 0x100), tuningRows());
-        QCOMPARE(w.AdvChanged, -1);
-        QCOMPARE(w.pageShown(), 1);
+        QCOMPARE(w.AdvChanged(), -1);
+        QCOMPARE(w.pageShown(), frmAdv::Page::tuning(1));
         QCOMPARE(nodeKey(w), QStringLiteral("B1"));
         f.prompts.answers.clear();
         f.prompts.answers << Answer::Cancel;  // to the retry, once the radio has stopped answering
@@ -271,7 +271,7 @@ private slots:
         QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
         QCOMPARE(f.prompts.texts().count(save), 1);
         QCOMPARE(bytesAt(st().MemData, 0x0F00, 0x100), tuningApplied(77));
-        QCOMPARE(w.AdvChanged, 0);
+        QCOMPARE(w.AdvChanged(), 0);
     }
 
     // A band-limit read shows the radio's limits; the tuning page keeps its caption and node

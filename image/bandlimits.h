@@ -10,6 +10,9 @@
 
 inline constexpr int FreqLimitAddr = 0x0D00;
 
+// Which limits a frequency check applies: pair 0 (and 2) or pair 1 (and 3).
+enum class FreqKind : uint8_t { Receive = 0, Transmit = 1 };
+
 // A VFO record at addr from the two bytes of a receive lower limit.
 void rebuildVfo(int addr, const uint8_t* limit);
 

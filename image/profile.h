@@ -1,6 +1,7 @@
 #pragma once
 // What differs between the two programs in values rather than in kind.
 
+#include "image/bandlimits.h"
 #include "image/functionlayout.h"
 #include "image/tuningpages.h"
 
@@ -222,7 +223,7 @@ struct Profile {
     void (*defaultFreqLimits)() = nullptr;
     void (*writeFreqLimits)() = nullptr;
     void (*readFreqLimits)() = nullptr;
-    QString (*normalizeFreq)(const QString& text) = nullptr;
+    QString (*normalizeFreq)(const QString& text, FreqKind kind) = nullptr;
     void (*initMemData)() = nullptr;
     // The factory window's gain and tuning pages; every program has them, and a factory tree.
     TuningLayout (*tuningLayout)() = nullptr;

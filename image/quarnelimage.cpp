@@ -41,9 +41,9 @@ void ReadFreqLimits()
         DefaultFreqLimits();
 }
 
-QString NormalizeFreq(const QString& text)
+QString NormalizeFreq(const QString& text, FreqKind kind)
 {
-    const int k = st().FreqKind ? 1 : 0;
+    const int k = kind == FreqKind::Transmit ? 1 : 0;
     const QString fallback = platform::formatFixed(st().FreqLow[std::size_t(k)], 5);
     const auto f = typedFreq(text);
     if (!f || !(inLimitPair(*f, k) || inLimitPair(*f, k + 2)))

@@ -16,7 +16,6 @@ struct State {
 
     std::array<int16_t, 4> FreqLow{};
     std::array<int16_t, 4> FreqHigh{};
-    uint8_t FreqKind = 0;
 
     uint8_t CurArea = 0;
     int16_t CurRow = 1;

@@ -77,9 +77,9 @@ void ReadFreqLimits()
         DefaultFreqLimits();
 }
 
-QString NormalizeFreq(const QString& text)
+QString NormalizeFreq(const QString& text, FreqKind kind)
 {
-    const int k = st().FreqKind ? 1 : 0;
+    const int k = kind == FreqKind::Transmit ? 1 : 0;
     const int low = st().FreqLow[std::size_t(k)];
     const int high = st().FreqHigh[std::size_t(k)];
     const auto f = typedFreq(text);

@@ -3,6 +3,8 @@
 // 2 the tuning range TuningRange), both VFO records from the receive low limit, and its own
 // default bytes with the tuning table at 0x0F00.
 
+#include "image/bandlimits.h"
+
 #include <QString>
 
 namespace w6 {
@@ -13,9 +15,9 @@ void DefaultFreqLimits();
 void WriteFreqLimits();
 void ResetVfo();
 void ReadFreqLimits();
-// The frequency to store for a typed text against pair FreqKind only: inside, the nearer of
+// The frequency to store for a typed text against the pair of kind only: inside, the nearer of
 // the 5 kHz and 6.25 kHz steps; at or above the high limit just below it; else the low limit.
-QString NormalizeFreq(const QString& text);
+QString NormalizeFreq(const QString& text, FreqKind kind);
 void InitMemData();
 
 }  // namespace w6

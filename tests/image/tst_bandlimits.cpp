@@ -120,8 +120,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, text);
         QFETCH(QString, result);
-        st().FreqKind = uint8_t(kind);
-        QCOMPARE(NormalizeFreq(text), result);
+        QCOMPARE(NormalizeFreq(text, FreqKind(kind)), result);
     }
 
     // A text without a point is read the user's way.
@@ -142,7 +141,7 @@ private slots:
         QFETCH(QString, result);
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
-        const QString got = NormalizeFreq(text);
+        const QString got = NormalizeFreq(text, FreqKind::Receive);
         QLocale::setDefault(before);
         QCOMPARE(got, result);
     }
@@ -151,12 +150,10 @@ private slots:
     {
         st().FreqLow = {400, 410, 136, 140};
         st().FreqHigh = {490, 480, 174, 170};
-        st().FreqKind = 1;
-        QCOMPARE(NormalizeFreq(QStringLiteral("405")), QStringLiteral("410.00000"));
-        QCOMPARE(NormalizeFreq(QStringLiteral("138")), QStringLiteral("410.00000"));
-        QCOMPARE(NormalizeFreq(QStringLiteral("145")), QStringLiteral("145.00000"));
-        st().FreqKind = 0;
-        QCOMPARE(NormalizeFreq(QStringLiteral("405")), QStringLiteral("405.00000"));
+        QCOMPARE(NormalizeFreq(QStringLiteral("405"), FreqKind::Transmit), QStringLiteral("410.00000"));
+        QCOMPARE(NormalizeFreq(QStringLiteral("138"), FreqKind::Transmit), QStringLiteral("410.00000"));
+        QCOMPARE(NormalizeFreq(QStringLiteral("145"), FreqKind::Transmit), QStringLiteral("145.00000"));
+        QCOMPARE(NormalizeFreq(QStringLiteral("405"), FreqKind::Receive), QStringLiteral("405.00000"));
     }
 };
 

@@ -177,7 +177,7 @@ private slots:
         const Limits lo246{136, 136, 400, 0}, hi246{246, 246, 470, 0};
         QTest::newRow("high limit 246") << 0 << lo246 << hi246 << "250.5" << "246.00000";
         QTest::newRow("246 itself") << 0 << lo246 << hi246 << "246" << "246.00000";
-        // Only the pair of FreqKind counts; the tuning range never limits a channel.
+        // Only the pair of the kind counts; the tuning range never limits a channel.
         const Limits loTx{400, 136, 140, 0}, hiTx{470, 174, 150, 0};
         QTest::newRow("transmit pair") << 1 << loTx << hiTx << "145" << "145.00000";
         QTest::newRow("transmit above") << 1 << loTx << hiTx << "405" << "173.99500";
@@ -192,8 +192,7 @@ private slots:
         QFETCH(QString, result);
         st().FreqLow = low;
         st().FreqHigh = high;
-        st().FreqKind = uint8_t(kind);
-        QCOMPARE(st().profile->normalizeFreq(text), result);
+        QCOMPARE(st().profile->normalizeFreq(text, FreqKind(kind)), result);
     }
 
     // Channel n at row n, its name at 0x08C0, its ID code at row 256 + n.

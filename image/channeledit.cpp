@@ -109,7 +109,7 @@ void SetRxFreq(ChannelCells& grid, QString& text)
             SetChannelName(n, QString());
         return;
     }
-    text = st().profile->normalizeFreq(text, FreqKind::Receive);
+    text = st().profile->normalizeFreq(text, FreqKind::Receive, freqLimits());
     grid.setCell(r, ColRxFreq, text);
     rec.setRxFreq(bcd::freqValue(text));
 
@@ -158,7 +158,7 @@ void SetTxFreq(ChannelCells& grid, QString& text)
         rec.clearTransmit();
         return;
     }
-    text = st().profile->normalizeFreq(text, FreqKind::Transmit);
+    text = st().profile->normalizeFreq(text, FreqKind::Transmit, freqLimits());
     grid.setCell(r, ColTxFreq, text);
     rec.setTxFreq(bcd::freqValue(text));
     if (grid.cell(r, ColEncode).isEmpty())

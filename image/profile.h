@@ -218,13 +218,16 @@ struct Profile {
     FeaturesProfile features;
     FactoryProfile factory;
 
-    // Behaviour that differs in kind: band limits and new-image defaults. The factory window
-    // and the factory transfer call the limit hooks too.
-    void (*defaultFreqLimits)() = nullptr;
-    void (*writeFreqLimits)() = nullptr;
-    void (*readFreqLimits)() = nullptr;
-    QString (*normalizeFreq)(const QString& text, FreqKind kind) = nullptr;
-    void (*initMemData)() = nullptr;
+    // Behaviour that differs in kind: band limits and new-image defaults, on the image and the
+    // limits they are given. The windows run them on their shared state through state.h.
+    FreqLimits (*defaultFreqLimits)() = nullptr;
+    void (*writeFreqLimits)(MemImage& image, const FreqLimits& limits) = nullptr;
+    // The program's pairs of the image's limit row into limits; all of them the defaults when
+    // any is implausible. The image is left as it is.
+    void (*readFreqLimits)(const MemImage& image, FreqLimits& limits) = nullptr;
+    QString (*normalizeFreq)(const QString& text, FreqKind kind, const FreqLimits& limits) = nullptr;
+    // A new image, its limit row and VFO records from the limits.
+    void (*initMemData)(MemImage& image, const FreqLimits& limits) = nullptr;
     // The factory window's gain and tuning pages; every program has them, and a factory tree.
     TuningLayout (*tuningLayout)() = nullptr;
 };

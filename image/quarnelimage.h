@@ -8,13 +8,13 @@
 
 namespace quarnel {
 
-void DefaultFreqLimits();
-void WriteFreqLimits();
-void ResetVfo();
-void ReadFreqLimits();
+FreqLimits DefaultFreqLimits();
+void WriteFreqLimits(MemImage& image, const FreqLimits& limits);
+void ResetVfo(MemImage& image);
+void ReadFreqLimits(const MemImage& image, FreqLimits& limits);
 // The frequency to store for a typed text: in either band of the direction kind, rounded
 // to the nearer of the 2.5 kHz and 6.25 kHz grids; otherwise that direction's band-1 lower limit.
-QString NormalizeFreq(const QString& text, FreqKind kind);
-void InitMemData();
+QString NormalizeFreq(const QString& text, FreqKind kind, const FreqLimits& limits);
+void InitMemData(MemImage& image, const FreqLimits& limits);
 
 }  // namespace quarnel

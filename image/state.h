@@ -45,6 +45,17 @@ void resetState(const Profile& profile);
 // Text N of the string table in the current language.
 QString Txt(int n);
 
+// FreqLow and FreqHigh as one value, and back.
+FreqLimits freqLimits();
+void setFreqLimits(const FreqLimits& limits);
+
+// The profile's band-limit and new-image rules on MemData and FreqLow/FreqHigh, as the windows
+// run them. InitMemData also sets SignalMode to '0'.
+void DefaultFreqLimits();
+void WriteFreqLimits();
+void ReadFreqLimits();
+void InitMemData();
+
 // Snapshot of the image, and whether the image differs from it.
 void BackupMemData();
 bool MemDataChanged();

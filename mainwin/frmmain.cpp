@@ -440,8 +440,8 @@ void frmMain::Form_Load()
     for (int i = 0; i <= 7; ++i)
         PicGUI->CboSignalGUI[2]->addItem(QString::number(i));
 
-    s.profile->defaultFreqLimits();
-    s.profile->initMemData();
+    DefaultFreqLimits();
+    InitMemData();
     LoadLanguage();
     RefreshChannels();
     BackupMemData();

@@ -74,7 +74,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
         BackupMemData();
     }
 
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(cmd.mnuFile_Save_Click());
         QCOMPARE(prompts.fileDialogs.size(), 1);
 
-        st().profile->initMemData();
+        InitMemData();
         BackupMemData();
         view.calls.clear();
         prompts.files.enqueue(path("round.dat"));

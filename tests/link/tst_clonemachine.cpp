@@ -96,7 +96,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
         prompts = std::make_unique<ScriptedPrompts>();
     }
     void cleanup() { prompts.reset(); }

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 // A run of equal transfer blocks: blocks start at rows first, first + rows, ... up to last, and
@@ -135,7 +136,14 @@ struct PasswordSetting {
     QString defaultHash;
 };
 
-class frmAdv;
+// A tuning page given another band: its page in the tuning layout, the band in whole MHz and
+// the width of its segments in MHz.
+struct TuningBand {
+    int page = 0;
+    int low = 0;
+    int high = 0;
+    int width = 0;
+};
 
 struct FactoryProfile {
     std::vector<FactoryNode> tree;
@@ -150,8 +158,9 @@ struct FactoryProfile {
     LimitEdit (*limitRule)(int row, int col, const QString& typed, const QString& old, const QString& other) = nullptr;
     // A limit changed since the page was last refreshed offers File New on apply.
     bool applyOffersNew = false;
-    // Run after applied limits are in the image; none in the first program.
-    void (*afterLimitsApplied)(frmAdv& window) = nullptr;
+    // Run with the limits just applied, once they are in the image: the tuning page that follows
+    // them, or none. None in the first program.
+    std::optional<TuningBand> (*afterLimitsApplied)(const FreqLimits& limits) = nullptr;
     // Opening a tuning page from the tree lays it out afresh from the profile's tuning layout
     // and reloads it from the image.
     bool reloadTuningOnOpen = false;

@@ -86,7 +86,7 @@ bool measure(const char* name, int direction, Host& host, FakeRadio& radio)
 bool benchProgram(const char* program, const Profile& profile, int model, Host& host)
 {
     resetState(profile);
-    st().profile->initMemData();
+    InitMemData();
     FakeRadioOptions options = FakeRadioOptions::forModel(model);
     options.paced = true;
     auto* radio = new FakeRadio(options);

@@ -33,13 +33,13 @@ double medianMicros(F&& operation)
 
 MemImage newImage()
 {
-    st().profile->initMemData();
+    InitMemData();
     return st().MemData;
 }
 
 MemImage fullImage()
 {
-    st().profile->initMemData();
+    InitMemData();
     QRandomGenerator rng(2024);
     const ToneCode tones[] = {{0x70, 0x06}, {0x85, 0x08}, {0x30, 0x12}, {0x23, 0x80}, {0xFF, 0xFF}};
     for (int n = 1; n <= channelCount(); ++n) {

@@ -116,7 +116,8 @@ void frmAdv::ApplyFreqSet()
         }
     }
     if (f.afterLimitsApplied)
-        f.afterLimitsApplied(*this);
+        if (const auto band = f.afterLimitsApplied(freqLimits()))
+            setTuningBand(band->page, band->low, band->high, band->width);
     pageSettled(PageKind::FreqSet);
 }
 

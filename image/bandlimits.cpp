@@ -1,6 +1,5 @@
 #include "image/bandlimits.h"
 
-#include "image/state.h"
 #include "platform/numtext.h"
 
 #include <QLocale>
@@ -27,10 +26,10 @@ void storeLimit(uint8_t* p, int mhz)
     p[1] = uint8_t((mhz % 10) * 16);
 }
 
-void rebuildVfo(int addr, const uint8_t* limit)
+void rebuildVfo(MemImage& image, int addr, const uint8_t* limit)
 {
-    st().MemData.set(addr, {limit[0], limit[1], 0x00, 0x00, limit[0], limit[1], 0x00, 0x00,
-                            0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x00, 0x46, 0x00});
+    image.set(addr, {limit[0], limit[1], 0x00, 0x00, limit[0], limit[1], 0x00, 0x00,
+                     0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x00, 0x46, 0x00});
 }
 
 int readLimit(const uint8_t* p)
@@ -38,34 +37,34 @@ int readLimit(const uint8_t* p)
     return 10 * hexAsDecimal(p[0]) + hexAsDecimal(p[1]) / 10;
 }
 
-void storeLimitPairs(int pairs)
+void storeLimitPairs(MemImage& image, const FreqLimits& limits, int pairs)
 {
-    uint8_t* rec = st().MemData.ptr(FreqLimitAddr);
+    uint8_t* rec = image.ptr(FreqLimitAddr);
     for (int k = 0; k < pairs; ++k) {
-        storeLimit(rec + k * 4, st().FreqLow[std::size_t(k)]);
-        storeLimit(rec + k * 4 + 2, st().FreqHigh[std::size_t(k)]);
+        storeLimit(rec + k * 4, limits.low[std::size_t(k)]);
+        storeLimit(rec + k * 4 + 2, limits.high[std::size_t(k)]);
     }
 }
 
-bool readLimitPairs(int pairs)
+bool readLimitPairs(const MemImage& image, FreqLimits& limits, int pairs)
 {
-    const uint8_t* rec = st().MemData.ptr(FreqLimitAddr);
+    const uint8_t* rec = image.ptr(FreqLimitAddr);
     for (int k = 0; k < pairs; ++k) {
-        st().FreqLow[std::size_t(k)] = int16_t(readLimit(rec + k * 4));
-        st().FreqHigh[std::size_t(k)] = int16_t(readLimit(rec + k * 4 + 2));
+        limits.low[std::size_t(k)] = int16_t(readLimit(rec + k * 4));
+        limits.high[std::size_t(k)] = int16_t(readLimit(rec + k * 4 + 2));
     }
     for (int k = 0; k < pairs; ++k) {
-        const int lo = st().FreqLow[std::size_t(k)];
-        const int hi = st().FreqHigh[std::size_t(k)];
+        const int lo = limits.low[std::size_t(k)];
+        const int hi = limits.high[std::size_t(k)];
         if (!(lo < hi && lo >= 50 && hi <= 530))
             return false;
     }
     return true;
 }
 
-bool inLimitPair(double f, int k)
+bool inLimitPair(const FreqLimits& limits, double f, int k)
 {
-    return st().FreqLow[std::size_t(k)] <= f && f < st().FreqHigh[std::size_t(k)];
+    return limits.low[std::size_t(k)] <= f && f < limits.high[std::size_t(k)];
 }
 
 std::optional<double> typedFreq(const QString& text)

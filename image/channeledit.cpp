@@ -109,8 +109,7 @@ void SetRxFreq(ChannelCells& grid, QString& text)
             SetChannelName(n, QString());
         return;
     }
-    st().FreqKind = 0;
-    text = st().profile->normalizeFreq(text);
+    text = st().profile->normalizeFreq(text, FreqKind::Receive, freqLimits());
     grid.setCell(r, ColRxFreq, text);
     rec.setRxFreq(bcd::freqValue(text));
 
@@ -159,8 +158,7 @@ void SetTxFreq(ChannelCells& grid, QString& text)
         rec.clearTransmit();
         return;
     }
-    st().FreqKind = 1;
-    text = st().profile->normalizeFreq(text);
+    text = st().profile->normalizeFreq(text, FreqKind::Transmit, freqLimits());
     grid.setCell(r, ColTxFreq, text);
     rec.setTxFreq(bcd::freqValue(text));
     if (grid.cell(r, ColEncode).isEmpty())

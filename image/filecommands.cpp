@@ -93,7 +93,7 @@ bool FileCommands::NewFile()
 {
     if (msgBox(Txt(1201), Buttons::OkCancel, Icon::Exclamation, QStringLiteral("alert"), 1) != Answer::Ok)
         return false;
-    st().profile->initMemData();
+    InitMemData();
     BackupMemData();
     if (st().profile->newSetsCurrentCell) {
         for (int area = 0; area < areaCount(); ++area)
@@ -140,7 +140,7 @@ bool FileCommands::openPath(const QString& path)
         return false;
     }
     st().MemData = *image;
-    st().profile->readFreqLimits();
+    ReadFreqLimits();
     view_.refreshChannels();
     BackupMemData();
     st().DataFileName = path;

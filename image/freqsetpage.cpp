@@ -41,6 +41,6 @@ bool applyFreqSet(const FreqSetTexts& shown, const FreqSetTexts& refreshed)
         st().FreqHigh.at(k) = int16_t(wholeMhz(shown.max[k]));
         changed |= shown.min[k] != refreshed.min.at(k) || shown.max[k] != refreshed.max.at(k);
     }
-    st().profile->writeFreqLimits();
+    WriteFreqLimits();
     return changed;
 }

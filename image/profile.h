@@ -1,6 +1,7 @@
 #pragma once
 // What differs between the two programs in values rather than in kind.
 
+#include "image/bandlimits.h"
 #include "image/functionlayout.h"
 #include "image/tuningpages.h"
 
@@ -9,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 // A run of equal transfer blocks: blocks start at rows first, first + rows, ... up to last, and
@@ -134,7 +136,14 @@ struct PasswordSetting {
     QString defaultHash;
 };
 
-class frmAdv;
+// A tuning page given another band: its page in the tuning layout, the band in whole MHz and
+// the width of its segments in MHz.
+struct TuningBand {
+    int page = 0;
+    int low = 0;
+    int high = 0;
+    int width = 0;
+};
 
 struct FactoryProfile {
     std::vector<FactoryNode> tree;
@@ -149,8 +158,9 @@ struct FactoryProfile {
     LimitEdit (*limitRule)(int row, int col, const QString& typed, const QString& old, const QString& other) = nullptr;
     // A limit changed since the page was last refreshed offers File New on apply.
     bool applyOffersNew = false;
-    // Run after applied limits are in the image; none in the first program.
-    void (*afterLimitsApplied)(frmAdv& window) = nullptr;
+    // Run with the limits just applied, once they are in the image: the tuning page that follows
+    // them, or none. None in the first program.
+    std::optional<TuningBand> (*afterLimitsApplied)(const FreqLimits& limits) = nullptr;
     // Opening a tuning page from the tree lays it out afresh from the profile's tuning layout
     // and reloads it from the image.
     bool reloadTuningOnOpen = false;
@@ -220,13 +230,16 @@ struct Profile {
     FeaturesProfile features;
     FactoryProfile factory;
 
-    // Behaviour that differs in kind: band limits and new-image defaults. The factory window
-    // and the factory transfer call the limit hooks too.
-    void (*defaultFreqLimits)() = nullptr;
-    void (*writeFreqLimits)() = nullptr;
-    void (*readFreqLimits)() = nullptr;
-    QString (*normalizeFreq)(const QString& text) = nullptr;
-    void (*initMemData)() = nullptr;
+    // Behaviour that differs in kind: band limits and new-image defaults, on the image and the
+    // limits they are given. The windows run them on their shared state through state.h.
+    FreqLimits (*defaultFreqLimits)() = nullptr;
+    void (*writeFreqLimits)(MemImage& image, const FreqLimits& limits) = nullptr;
+    // The program's pairs of the image's limit row into limits; all of them the defaults when
+    // any is implausible. The image is left as it is.
+    void (*readFreqLimits)(const MemImage& image, FreqLimits& limits) = nullptr;
+    QString (*normalizeFreq)(const QString& text, FreqKind kind, const FreqLimits& limits) = nullptr;
+    // A new image, its limit row and VFO records from the limits.
+    void (*initMemData)(MemImage& image, const FreqLimits& limits) = nullptr;
     // The factory window's gain and tuning pages; every program has them, and a factory tree.
     TuningLayout (*tuningLayout)() = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "image/bandlimits.h"
 #include "image/channel.h"
 #include "image/defaults.h"
-#include "image/state.h"
 #include "platform/numtext.h"
 
 namespace quarnel {
@@ -16,52 +15,49 @@ constexpr int VfoBand2 = 0x0820;
 
 }  // namespace
 
-void DefaultFreqLimits()
+FreqLimits DefaultFreqLimits()
 {
-    st().FreqLow = {400, 400, 136, 136};
-    st().FreqHigh = {490, 490, 174, 174};
+    return {{400, 400, 136, 136}, {490, 490, 174, 174}};
 }
 
-void WriteFreqLimits()
+void WriteFreqLimits(MemImage& image, const FreqLimits& limits)
 {
-    storeLimitPairs(Pairs);
-    ResetVfo();
+    storeLimitPairs(image, limits, Pairs);
+    ResetVfo(image);
 }
 
-void ResetVfo()
+void ResetVfo(MemImage& image)
 {
-    const uint8_t* rec = st().MemData.ptr(FreqLimitAddr);
-    rebuildVfo(VfoBand1, rec);
-    rebuildVfo(VfoBand2, rec + 8);
+    const uint8_t* rec = image.ptr(FreqLimitAddr);
+    rebuildVfo(image, VfoBand1, rec);
+    rebuildVfo(image, VfoBand2, rec + 8);
 }
 
-void ReadFreqLimits()
+void ReadFreqLimits(const MemImage& image, FreqLimits& limits)
 {
-    if (!readLimitPairs(Pairs))
-        DefaultFreqLimits();
+    if (!readLimitPairs(image, limits, Pairs))
+        limits = DefaultFreqLimits();
 }
 
-QString NormalizeFreq(const QString& text)
+QString NormalizeFreq(const QString& text, FreqKind kind, const FreqLimits& limits)
 {
-    const int k = st().FreqKind ? 1 : 0;
-    const QString fallback = platform::formatFixed(st().FreqLow[std::size_t(k)], 5);
+    const int k = kind == FreqKind::Transmit ? 1 : 0;
+    const QString fallback = platform::formatFixed(limits.low[std::size_t(k)], 5);
     const auto f = typedFreq(text);
-    if (!f || !(inLimitPair(*f, k) || inLimitPair(*f, k + 2)))
+    if (!f || !(inLimitPair(limits, *f, k) || inLimitPair(limits, *f, k + 2)))
         return fallback;
     return bcd::freqText(nearestOnRasters(*f * 100000, 250, 625));
 }
 
-void InitMemData()
+void InitMemData(MemImage& m, const FreqLimits& limits)
 {
-    MemImage& m = st().MemData;
     m.fill(0xFF);
-    st().SignalMode = '0';
-    initSettingDefaults();
-    initGainDefaults(0x0EE0);
+    initSettingDefaults(m);
+    initGainDefaults(m, 0x0EE0);
     m.set(0x0D20, {0x0A, 0x1E, 0x01, 0x00, 0x00, 0x00, 0x00, 0x02});
-    WriteFreqLimits();
-    initPresetTail();
-    initFiveToneLengths();
+    WriteFreqLimits(m, limits);
+    initPresetTail(m);
+    initFiveToneLengths(m);
 }
 
 }  // namespace quarnel

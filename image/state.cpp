@@ -23,12 +23,46 @@ void resetState(const Profile& profile)
     platform::stringTable().load(profile.stringTable);
     if (!profile.stringOverlay.isEmpty())
         platform::stringTable().add(profile.stringOverlay);
-    profile.defaultFreqLimits();
+    DefaultFreqLimits();
 }
 
 QString Txt(int n)
 {
     return platform::stringTable().text(theState.Language * 1000 + n);
+}
+
+FreqLimits freqLimits()
+{
+    return {theState.FreqLow, theState.FreqHigh};
+}
+
+void setFreqLimits(const FreqLimits& limits)
+{
+    theState.FreqLow = limits.low;
+    theState.FreqHigh = limits.high;
+}
+
+void DefaultFreqLimits()
+{
+    setFreqLimits(theState.profile->defaultFreqLimits());
+}
+
+void WriteFreqLimits()
+{
+    theState.profile->writeFreqLimits(theState.MemData, freqLimits());
+}
+
+void ReadFreqLimits()
+{
+    FreqLimits limits = freqLimits();
+    theState.profile->readFreqLimits(theState.MemData, limits);
+    setFreqLimits(limits);
+}
+
+void InitMemData()
+{
+    theState.profile->initMemData(theState.MemData, freqLimits());
+    theState.SignalMode = '0';
 }
 
 void BackupMemData()

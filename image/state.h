@@ -16,7 +16,6 @@ struct State {
 
     std::array<int16_t, 4> FreqLow{};
     std::array<int16_t, 4> FreqHigh{};
-    uint8_t FreqKind = 0;
 
     uint8_t CurArea = 0;
     int16_t CurRow = 1;
@@ -45,6 +44,17 @@ void resetState(const Profile& profile);
 
 // Text N of the string table in the current language.
 QString Txt(int n);
+
+// FreqLow and FreqHigh as one value, and back.
+FreqLimits freqLimits();
+void setFreqLimits(const FreqLimits& limits);
+
+// The profile's band-limit and new-image rules on MemData and FreqLow/FreqHigh, as the windows
+// run them. InitMemData also sets SignalMode to '0'.
+void DefaultFreqLimits();
+void WriteFreqLimits();
+void ReadFreqLimits();
+void InitMemData();
 
 // Snapshot of the image, and whether the image differs from it.
 void BackupMemData();

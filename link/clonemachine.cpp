@@ -1,13 +1,8 @@
 #include "link/clonemachine.h"
 
 #include "image/state.h"
-#include "platform/prompts.h"
 
 #include <cmath>
-
-using platform::Answer;
-using platform::Buttons;
-using platform::Icon;
 
 namespace {
 
@@ -75,6 +70,14 @@ int percentStep(int value, int max)
     return 10 * (p / 10);
 }
 
+void CloneMachine::bind(MemImage& image, char& signalMode, const bool& debugMode, CloneQuestions& questions)
+{
+    image_ = &image;
+    signalMode_ = &signalMode;
+    debugMode_ = &debugMode;
+    questions_ = &questions;
+}
+
 void CloneMachine::setJob(CloneJob job)
 {
     job_ = std::move(job);
@@ -107,7 +110,7 @@ void CloneMachine::start()
 
 QByteArray CloneMachine::send()
 {
-    MemImage& mem = st().MemData;
+    MemImage& mem = *image_;
     switch (CloneStep) {
     case StepHandshake:
         Packet = job_.handshake;
@@ -150,7 +153,7 @@ QByteArray CloneMachine::send()
         break;
     }
     }
-    if (st().DebugMode)
+    if (*debugMode_)
         log(QStringLiteral("PC       : ") + hexDump(Packet) + CrLf);
     return Packet;
 }
@@ -160,7 +163,7 @@ CloneMachine::Verdict CloneMachine::reply(const QByteArray& bytes)
     const int expected = ReplyLength;
     // Taken: bytes that arrive while a check's question is open must not be taken again.
     ReplyLength = 0;
-    if (st().DebugMode)
+    if (*debugMode_)
         log(QStringLiteral("RADIO: ") + hexDump(bytes) + CrLf);
     if (expected <= 0 || bytes.size() < expected)
         return bad();
@@ -210,7 +213,7 @@ CloneMachine::Verdict CloneMachine::reply(const QByteArray& bytes)
 CloneMachine::EndAction CloneMachine::end(const PortState& port)
 {
     const bool ok = succeeded();
-    if (st().DebugMode) {
+    if (*debugMode_) {
         if (job_.factoryDebugLines ? TransferDone : ok) {
             log(QStringLiteral("           Complete!! ") + CrLf + CrLf + CrLf);
         } else if (job_.factoryDebugLines) {
@@ -274,19 +277,18 @@ bool CloneMachine::checkModel(char mode)
     case CloneJob::ModeByte::Ignore:
         return true;
     case CloneJob::ModeByte::Store:
-        st().SignalMode = mode;
+        *signalMode_ = mode;
         return true;
     case CloneJob::ModeByte::Refuse:
-        if (mode == st().SignalMode)
+        if (mode == *signalMode_)
             return true;
-        platform::msgBox(Txt(job_.modelWrongText), Buttons::Ok, Icon::Critical, warningTitle());
+        questions_->modelRefused(job_);
         TransferDone = true;
         return false;
     case CloneJob::ModeByte::Ask:
-        if (mode == st().SignalMode)
+        if (mode == *signalMode_)
             return true;
-        if (platform::msgBox(Txt(job_.modelWrongText), Buttons::OkCancel, Icon::Critical, warningTitle())
-            != Answer::Ok)
+        if (!questions_->modelEnds(job_))
             return true;
         TransferDone = true;
         return false;
@@ -296,13 +298,12 @@ bool CloneMachine::checkModel(char mode)
 
 bool CloneMachine::checkIdent(const QByteArray& reply)
 {
-    const MemImage& mem = st().MemData;
+    const MemImage& mem = *image_;
     const int n = qMin(job_.identCheckBytes, int(reply.size()));
     for (int k = 0; k < n; ++k) {
         if (uint8_t(reply[k]) == mem.at(job_.identAddr + k))
             continue;
-        if (platform::msgBox(Txt(job_.identCheckText), Buttons::OkCancel, Icon::Critical, warningTitle(), 0)
-            == Answer::Ok)
+        if (questions_->identGoesOn(job_))
             return true;
         TransferDone = true;
         return false;
@@ -321,7 +322,7 @@ bool CloneMachine::echoesRequest(int16_t row, int rows, const QByteArray& reply)
 
 void CloneMachine::storeBlock(int16_t row, int rows, const QByteArray& reply)
 {
-    MemImage& mem = st().MemData;
+    MemImage& mem = *image_;
     const int addr = row * 16;
     const int length = qMin(rows * 16, mem.size() - addr);
     for (int k = 0; k < length; ++k)
@@ -345,9 +346,4 @@ void CloneMachine::setCaption(const QString& caption)
         return;
     caption_ = caption;
     log(caption + QStringLiteral("%") + CrLf);
-}
-
-QString CloneMachine::warningTitle() const
-{
-    return job_.warningTitle ? Txt(job_.warningTitle) : QStringLiteral("Warning");
 }

@@ -2,9 +2,10 @@
 // The clone step machine: the packet of each step, the test of each reply, the next block by
 // the program's block plan, progress with its percentage rule, and the transfer log. It has no
 // port and no timers: CloneLink drives it for frmClone and frmAdvClone, and tests drive it
-// directly. It reads and writes MemData and SignalMode, and asks its two checks through the
-// prompts.
+// directly. It works on the image and signalling mode it is bound to and puts its checks'
+// questions to whoever binds it.
 
+#include "image/memimage.h"
 #include "image/profile.h"
 
 #include <QByteArray>
@@ -49,6 +50,18 @@ struct CloneJob {
     LinkTexts texts;
 };
 
+// The questions of a transfer's checks. The transfer windows ask them with message boxes.
+class CloneQuestions {
+public:
+    virtual ~CloneQuestions() = default;
+    // The radio is of another model than the image: the user is told, and the transfer ends.
+    virtual void modelRefused(const CloneJob& job) = 0;
+    // The same, asked: whether the transfer ends (OK) rather than goes on (Cancel).
+    virtual bool modelEnds(const CloneJob& job) = 0;
+    // The radio's band limits differ from the image's: whether the transfer goes on (OK).
+    virtual bool identGoesOn(const CloneJob& job) = 0;
+};
+
 // The clone transfer of the direction (0 read, 1 write), and the factory transfer of a
 // CloneTunStatus (0-3), by a program's link profile.
 CloneJob cloneJob(const LinkProfile& link, int direction);
@@ -76,6 +89,11 @@ public:
 
     CloneMachine() = default;
     explicit CloneMachine(CloneJob job) { setJob(std::move(job)); }
+
+    // What a transfer works on, all of it the binder's and outliving the transfer: the image
+    // its blocks come from and go to, the signalling mode a read stores and a write is checked
+    // against, whether the log takes every packet, and who answers the checks' questions.
+    void bind(MemImage& image, char& signalMode, const bool& debugMode, CloneQuestions& questions);
 
     // A new job keeps the resend count, which belongs to the window.
     void setJob(CloneJob job);
@@ -138,9 +156,12 @@ private:
     void advance();
     void setCaption(const QString& caption);
     void log(const QString& text) { TransferLog += text; }
-    QString warningTitle() const;
 
     CloneJob job_;
+    MemImage* image_ = nullptr;
+    char* signalMode_ = nullptr;
+    const bool* debugMode_ = nullptr;
+    CloneQuestions* questions_ = nullptr;
     std::vector<Block> blocks_;
     int progress_ = 0;
     QString caption_;

@@ -92,7 +92,7 @@ void frmAdvClone::finished()
     // Also after a failed or cancelled read: the window shows what the image now holds.
     if (advWidget_) {
         if (status_ == 0) {
-            st().profile->readFreqLimits();
+            ReadFreqLimits();
             adv_->RefreshFreqSet();
         } else if (status_ == 2) {
             adv_->RefreshAnalogSet();

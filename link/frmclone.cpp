@@ -136,7 +136,7 @@ void frmClone::decodeRead()
     if (!wasRunning || link_.machine.job().write)
         return;
     // Also after a failed or cancelled read: the rows received so far are in the image.
-    st().profile->readFreqLimits();
+    ReadFreqLimits();
     if (MainHost* h = mainHost())
         h->refreshChannels();
     // Only an image that came whole from the radio counts as saved. After a read that failed

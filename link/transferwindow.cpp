@@ -1,12 +1,44 @@
 #include "link/transferwindow.h"
 
+#include "image/state.h"
 #include "platform/dialogsetup.h"
+#include "platform/prompts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QVBoxLayout>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+QString checkTitle(const CloneJob& job)
+{
+    return job.warningTitle ? Txt(job.warningTitle) : QStringLiteral("Warning");
+}
+
+}  // namespace
+
+void CloneQuestionBoxes::modelRefused(const CloneJob& job)
+{
+    platform::msgBox(Txt(job.modelWrongText), Buttons::Ok, Icon::Critical, checkTitle(job));
+}
+
+bool CloneQuestionBoxes::modelEnds(const CloneJob& job)
+{
+    return platform::msgBox(Txt(job.modelWrongText), Buttons::OkCancel, Icon::Critical, checkTitle(job))
+           == Answer::Ok;
+}
+
+bool CloneQuestionBoxes::identGoesOn(const CloneJob& job)
+{
+    return platform::msgBox(Txt(job.identCheckText), Buttons::OkCancel, Icon::Critical, checkTitle(job), 0)
+           == Answer::Ok;
+}
 
 TransferWindow::TransferWindow(QWidget* parent) : QDialog(parent), link_(*this, this)
 {
@@ -26,6 +58,7 @@ TransferWindow::TransferWindow(QWidget* parent) : QDialog(parent), link_(*this, 
     layout->addWidget(lblPercent);
     layout->addWidget(Text1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    link_.machine.bind(st().MemData, st().SignalMode, st().DebugMode, questions_);
 }
 
 void TransferWindow::reject()

@@ -10,6 +10,15 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 
+// The checks' questions of a transfer as both windows ask them: message boxes through the
+// prompts, with the job's texts.
+class CloneQuestionBoxes : public CloneQuestions {
+public:
+    void modelRefused(const CloneJob& job) override;
+    bool modelEnds(const CloneJob& job) override;
+    bool identGoesOn(const CloneJob& job) override;
+};
+
 class TransferWindow : public QDialog, protected CloneLinkOwner {
     Q_OBJECT
 
@@ -31,4 +40,7 @@ protected:
     void showLog(QString log);
 
     CloneLink link_;
+
+private:
+    CloneQuestionBoxes questions_;
 };

@@ -414,8 +414,8 @@ void frmMain::Form_Load()
 
     PicGUI->fillLists(tones);
 
-    s.profile->defaultFreqLimits();
-    s.profile->initMemData();
+    DefaultFreqLimits();
+    InitMemData();
     LoadLanguage();
     RefreshChannels();
     BackupMemData();

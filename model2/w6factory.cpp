@@ -1,7 +1,5 @@
 #include "model2/w6factory.h"
 
-#include "factory/frmadv.h"
-#include "image/state.h"
 #include "model2/w6image.h"
 #include "model2/w6tuning.h"
 #include "platform/numtext.h"
@@ -15,9 +13,9 @@ constexpr double HighestLimit = 530;
 
 // After applied limits the tuning page follows the new range in caption, node and segments, in
 // 10 MHz steps whatever the range; opening the page again lays it out by its own rule.
-void relabelTuningPage(frmAdv& window)
+std::optional<TuningBand> relabelTuningPage(const FreqLimits& limits)
 {
-    window.setTuningBand(TuningPageIndex, st().FreqLow[TuningRange], st().FreqHigh[TuningRange], 10);
+    return TuningBand{TuningPageIndex, limits.low[TuningRange], limits.high[TuningRange], 10};
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "image/bandlimits.h"
 #include "image/channel.h"
 #include "image/defaults.h"
-#include "image/state.h"
 #include "platform/numtext.h"
 
 #include <array>
@@ -44,69 +43,66 @@ QString mhzText(double mhz)
 
 }  // namespace
 
-void DefaultFreqLimits()
+FreqLimits DefaultFreqLimits()
 {
-    st().FreqLow = {400, 400, 400, 0};
-    st().FreqHigh = {470, 470, 470, 0};
+    return {{400, 400, 400, 0}, {470, 470, 470, 0}};
 }
 
-void WriteFreqLimits()
+void WriteFreqLimits(MemImage& image, const FreqLimits& limits)
 {
-    storeLimitPairs(Pairs);
-    uint8_t* rec = st().MemData.ptr(FreqLimitAddr);
+    storeLimitPairs(image, limits, Pairs);
+    uint8_t* rec = image.ptr(FreqLimitAddr);
     rec[12] = rec[8];
     rec[13] = rec[9];
     // Below 300 MHz the radio keeps the tuning range's low limit rounded down to 5 MHz.
-    if (st().FreqHigh[TuningRange] < 300)
-        rec[13] = st().FreqLow[TuningRange] % 10 >= 5 ? 0x50 : 0x00;
+    if (limits.high[TuningRange] < 300)
+        rec[13] = limits.low[TuningRange] % 10 >= 5 ? 0x50 : 0x00;
     rec[14] = rec[15] = 0xFF;
-    ResetVfo();
+    ResetVfo(image);
 }
 
-void ResetVfo()
+void ResetVfo(MemImage& image)
 {
-    const uint8_t* rec = st().MemData.ptr(FreqLimitAddr);
+    const uint8_t* rec = image.ptr(FreqLimitAddr);
     for (int row : VfoRows)
-        rebuildVfo(row * 16, rec);
+        rebuildVfo(image, row * 16, rec);
 }
 
-void ReadFreqLimits()
+void ReadFreqLimits(const MemImage& image, FreqLimits& limits)
 {
     // The row itself stays as it is until the next WriteFreqLimits.
-    if (!readLimitPairs(Pairs))
-        DefaultFreqLimits();
+    if (!readLimitPairs(image, limits, Pairs))
+        limits = DefaultFreqLimits();
 }
 
-QString NormalizeFreq(const QString& text)
+QString NormalizeFreq(const QString& text, FreqKind kind, const FreqLimits& limits)
 {
-    const int k = st().FreqKind ? 1 : 0;
-    const int low = st().FreqLow[std::size_t(k)];
-    const int high = st().FreqHigh[std::size_t(k)];
+    const int k = kind == FreqKind::Transmit ? 1 : 0;
+    const int low = limits.low[std::size_t(k)];
+    const int high = limits.high[std::size_t(k)];
     const auto f = typedFreq(text);
     if (!f || std::isnan(*f))
         return mhzText(low);
-    if (inLimitPair(*f, k))
+    if (inLimitPair(limits, *f, k))
         return bcd::freqText(nearestOnRasters(*f * 100000, 500, 625));
     if (*f >= high)
         return high == 246 ? mhzText(high) : mhzText(high - 0.005);
     return mhzText(low);
 }
 
-void InitMemData()
+void InitMemData(MemImage& m, const FreqLimits& limits)
 {
-    MemImage& m = st().MemData;
     m.fill(0xFF);
-    st().SignalMode = '0';
-    initSettingDefaults();
-    initGainDefaults(GainAddr);
+    initSettingDefaults(m);
+    initGainDefaults(m, GainAddr);
     for (std::size_t r = 0; r < tuningDefaults.size(); ++r)
         for (std::size_t b = 0; b < 16; ++b)
             m.at(TuningAddr + int(r) * 16 + int(b)) = tuningDefaults[r][b];
     // 0x0D26 and 0x0D27 are not this radio's: they stay 0xFF.
     m.set(0x0D20, {0x0A, 0x1E, 0x01, 0x00, 0x00, 0x00});
-    WriteFreqLimits();
-    initPresetTail();
-    initFiveToneLengths();
+    WriteFreqLimits(m, limits);
+    initPresetTail(m);
+    initFiveToneLengths(m);
 }
 
 }  // namespace w6

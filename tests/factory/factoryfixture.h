@@ -56,7 +56,7 @@ struct FactoryState {
     explicit FactoryState(const Profile& profile = quarnelProfile())
     {
         resetState(profile);
-        st().profile->initMemData();
+        InitMemData();
         BackupMemData();
         setMainHost(&host);
     }

@@ -13,7 +13,7 @@
 inline void freshImage(uint8_t language = 0, char mode = '0')
 {
     freshStart();
-    st().profile->initMemData();
+    InitMemData();
     st().Language = language;
     st().SignalMode = mode;
 }

@@ -43,8 +43,9 @@ private slots:
 
     void writeBand2Low144()
     {
-        st().FreqLow[2] = 144;
-        WriteFreqLimits();
+        FreqLimits limits = quarnel::DefaultFreqLimits();
+        limits.low[2] = 144;
+        WriteFreqLimits(st().MemData, limits);
         QCOMPARE(bytesAt(0x0D08, 2), hex("14 40"));
         QCOMPARE(bytesAt(0x0820, 8), hex("14 40 00 00 14 40 00 00"));
     }
@@ -72,24 +73,24 @@ private slots:
         QFETCH(QByteArray, row);
         QFETCH(Limits, low);
         QFETCH(Limits, high);
-        st().FreqLow = {1, 2, 3, 4};
+        FreqLimits limits = quarnel::DefaultFreqLimits();
+        limits.low = {1, 2, 3, 4};
         putBytes(0x0D00, row);
-        ReadFreqLimits();
-        QCOMPARE(st().FreqLow, low);
-        QCOMPARE(st().FreqHigh, high);
+        ReadFreqLimits(st().MemData, limits);
+        QCOMPARE(limits.low, low);
+        QCOMPARE(limits.high, high);
         QCOMPARE(bytesAt(0x0D00, 16), row);  // the image is never corrected by a read
     }
 
     void writeThenReadGivesLimitsBack()
     {
         for (int v = 50; v < 530; v += 7) {
-            st().FreqLow = {int16_t(v), int16_t(v), int16_t(v), int16_t(v)};
-            st().FreqHigh = {530, 530, 530, 530};
-            WriteFreqLimits();
-            st().FreqLow = {};
-            ReadFreqLimits();
-            QCOMPARE(st().FreqLow[3], int16_t(v));
-            QCOMPARE(st().FreqHigh[0], int16_t(530));
+            FreqLimits limits{{int16_t(v), int16_t(v), int16_t(v), int16_t(v)}, {530, 530, 530, 530}};
+            WriteFreqLimits(st().MemData, limits);
+            limits.low = {};
+            ReadFreqLimits(st().MemData, limits);
+            QCOMPARE(limits.low[3], int16_t(v));
+            QCOMPARE(limits.high[0], int16_t(530));
         }
     }
 
@@ -120,8 +121,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, text);
         QFETCH(QString, result);
-        st().FreqKind = uint8_t(kind);
-        QCOMPARE(NormalizeFreq(text), result);
+        QCOMPARE(NormalizeFreq(text, FreqKind(kind), quarnel::DefaultFreqLimits()), result);
     }
 
     // A text without a point is read the user's way.
@@ -142,21 +142,18 @@ private slots:
         QFETCH(QString, result);
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
-        const QString got = NormalizeFreq(text);
+        const QString got = NormalizeFreq(text, FreqKind::Receive, quarnel::DefaultFreqLimits());
         QLocale::setDefault(before);
         QCOMPARE(got, result);
     }
 
     void normalizeUsesTransmitLimits()
     {
-        st().FreqLow = {400, 410, 136, 140};
-        st().FreqHigh = {490, 480, 174, 170};
-        st().FreqKind = 1;
-        QCOMPARE(NormalizeFreq(QStringLiteral("405")), QStringLiteral("410.00000"));
-        QCOMPARE(NormalizeFreq(QStringLiteral("138")), QStringLiteral("410.00000"));
-        QCOMPARE(NormalizeFreq(QStringLiteral("145")), QStringLiteral("145.00000"));
-        st().FreqKind = 0;
-        QCOMPARE(NormalizeFreq(QStringLiteral("405")), QStringLiteral("405.00000"));
+        const FreqLimits limits{{400, 410, 136, 140}, {490, 480, 174, 170}};
+        QCOMPARE(NormalizeFreq(QStringLiteral("405"), FreqKind::Transmit, limits), QStringLiteral("410.00000"));
+        QCOMPARE(NormalizeFreq(QStringLiteral("138"), FreqKind::Transmit, limits), QStringLiteral("410.00000"));
+        QCOMPARE(NormalizeFreq(QStringLiteral("145"), FreqKind::Transmit, limits), QStringLiteral("145.00000"));
+        QCOMPARE(NormalizeFreq(QStringLiteral("405"), FreqKind::Receive, limits), QStringLiteral("405.00000"));
     }
 };
 

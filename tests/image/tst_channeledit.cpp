@@ -56,7 +56,7 @@ void putRecord(int n, double mhz)
 void startProgram(const QString& name)
 {
     resetState(name == QLatin1String("W6") ? w6Profile() : quarnelProfile());
-    st().profile->initMemData();
+    InitMemData();
 }
 
 void addPrograms()
@@ -91,7 +91,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
     }
 
     void newChannel()

@@ -29,7 +29,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
     }
 
     void newImage()
@@ -53,7 +53,7 @@ private slots:
     void newImageKeepsLimits()
     {
         st().FreqLow = {410, 410, 140, 140};
-        st().profile->initMemData();
+        InitMemData();
         QCOMPARE(bytesAt(0x0D00, 2), hex("41 00"));
         QCOMPARE(bytesAt(0x0820, 2), hex("14 00"));
     }

@@ -29,7 +29,7 @@ const QByteArray kHeader = QByteArray("ZORBAV") + QByteArray(10, char(0xFF));
 MemImage fullImage()
 {
     resetState(quarnelProfile());
-    st().profile->initMemData();
+    InitMemData();
     QRandomGenerator rng(42);
     const ToneCode tones[] = {{0x70, 0x06}, {0x85, 0x08}, {0x30, 0x12}, {0x23, 0x80}, {0xFF, 0xFF}};
     for (int n = 1; n <= 256; ++n) {
@@ -49,7 +49,7 @@ MemImage fullImage()
 MemImage newImage()
 {
     resetState(quarnelProfile());
-    st().profile->initMemData();
+    InitMemData();
     return st().MemData;
 }
 

@@ -77,7 +77,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
     }
 
     void commonLoad_data()

@@ -118,7 +118,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
         BackupMemData();
     }
 
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(cmd.mnuFile_Save_Click());
         QCOMPARE(prompts.fileDialogs.size(), 1);
 
-        st().profile->initMemData();
+        InitMemData();
         BackupMemData();
         view.calls.clear();
         prompts.files.enqueue(path("round.dat"));
@@ -439,7 +439,7 @@ private slots:
         QFETCH(bool, w6);
         QFETCH(bool, saveAs);
         resetState(w6 ? w6Profile() : quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
         BackupMemData();
         RecordingView view;
         ScriptedPrompts prompts;

@@ -34,7 +34,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
     }
 
     void commit_data()
@@ -190,7 +190,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
     }
 
     void loadAndOk_data()

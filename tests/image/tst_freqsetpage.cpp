@@ -28,8 +28,8 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->defaultFreqLimits();
-        st().profile->initMemData();
+        DefaultFreqLimits();
+        InitMemData();
     }
 
     void validate_data()

@@ -41,7 +41,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
     }
 
     // DTMF digit bytes of a fast-call entry, shown and stored back.

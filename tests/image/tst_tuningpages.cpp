@@ -76,7 +76,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
     }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
@@ -233,7 +233,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
     }
 
     void segments_data()

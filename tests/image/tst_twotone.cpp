@@ -56,7 +56,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
     }
 
     // What an entry's bytes show, and what the next Save stores from what was shown.

@@ -94,7 +94,7 @@ struct LinkFixture {
     explicit LinkFixture(const FakeRadioOptions& options = {}, const Profile& profile = quarnelProfile())
     {
         resetState(profile);
-        st().profile->initMemData();
+        InitMemData();
         BackupMemData();
         cloneTiming() = CloneTiming{};
         cloneTiming().replyWait = 0;

@@ -2,6 +2,7 @@
 
 #include "image/state.h"
 #include "link/clonemachine.h"
+#include "link/transferwindow.h"
 #include "model2/w6profile.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
@@ -37,6 +38,34 @@ QByteArray radioReply(const QByteArray& packet, const QByteArray& memory, char m
     default: return {};
     }
 }
+
+// The questions as the windows ask them.
+CloneQuestionBoxes boxes;
+
+// A machine on the running program's image and modes, as the transfer windows bind theirs.
+CloneMachine onState(CloneJob job)
+{
+    CloneMachine m(std::move(job));
+    m.bind(st().MemData, st().SignalMode, st().DebugMode, boxes);
+    return m;
+}
+
+// Answers the checks' questions and records which were put.
+struct QuestionDouble : CloneQuestions {
+    QStringList asked;
+    bool answer = false;
+    void modelRefused(const CloneJob&) override { asked << QStringLiteral("model refused"); }
+    bool modelEnds(const CloneJob&) override
+    {
+        asked << QStringLiteral("model");
+        return answer;
+    }
+    bool identGoesOn(const CloneJob&) override
+    {
+        asked << QStringLiteral("ident");
+        return answer;
+    }
+};
 
 // Runs a whole transfer against radioReply; returns the packets sent.
 QList<QByteArray> runTransfer(CloneMachine& m, const QByteArray& memory, char mode = '0')
@@ -96,7 +125,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
         prompts = std::make_unique<ScriptedPrompts>();
     }
     void cleanup() { prompts.reset(); }
@@ -123,7 +152,7 @@ private slots:
         QFETCH(std::set<int>, rows);
         QFETCH(int, finalProgress);
         st().MemData = MemImage(1024);
-        CloneMachine m(cloneJob(link, direction));
+        CloneMachine m = onState(cloneJob(link, direction));
         QCOMPARE(m.blockCount(), blocks);
         const auto sent = runTransfer(m, pattern(0x4000));
         QCOMPARE(sent.value(0), link.handshake);
@@ -145,7 +174,7 @@ private slots:
     // The first read packets, byte for byte, and the write packet of the first short block.
     void packetBytes()
     {
-        CloneMachine read(cloneJob(quarnelProfile().link, 0));
+        CloneMachine read = onState(cloneJob(quarnelProfile().link, 0));
         auto sent = runTransfer(read, pattern(0x4000));
         QCOMPARE(sent[3], QByteArray::fromHex("52000040"));
         QCOMPARE(sent[4], QByteArray::fromHex("52004040"));
@@ -153,7 +182,7 @@ private slots:
 
         for (int k = 0; k < 48; ++k)
             st().MemData.at(0x0D10 + k) = uint8_t(0xA0 + k);
-        CloneMachine write(cloneJob(quarnelProfile().link, 1));
+        CloneMachine write = onState(cloneJob(quarnelProfile().link, 1));
         sent = runTransfer(write, st().MemData.toByteArray());
         QVERIFY(prompts->messages.isEmpty());
         QByteArray shortBlock = QByteArray::fromHex("570D1030");
@@ -192,7 +221,7 @@ private slots:
 
     void readLog()
     {
-        CloneMachine m(cloneJob(quarnelProfile().link, 0));
+        CloneMachine m = onState(cloneJob(quarnelProfile().link, 0));
         runTransfer(m, pattern(0x4000), '1');
         QCOMPARE(st().SignalMode, '1');
         QCOMPARE(m.end(), EndAction::Finish);
@@ -208,7 +237,7 @@ private slots:
     void debugHexLog()
     {
         st().DebugMode = true;
-        CloneMachine m(cloneJob(quarnelProfile().link, 0));
+        CloneMachine m = onState(cloneJob(quarnelProfile().link, 0));
         m.start();
         m.send();
         m.reply(QByteArray("\x06\x30"));
@@ -235,7 +264,7 @@ private slots:
     {
         QFETCH(bool, factory);
         const LinkProfile& l = quarnelProfile().link;
-        CloneMachine m(factory ? factoryJob(l, 0) : cloneJob(l, 0));
+        CloneMachine m = onState(factory ? factoryJob(l, 0) : cloneJob(l, 0));
         m.start();
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(m.send(), QByteArray("PROIDW6"));
@@ -270,7 +299,7 @@ private slots:
         LinkProfile l = quarnelProfile().link;
         l.modelCheckAsks = asks;
         st().SignalMode = '0';
-        CloneMachine m(cloneJob(l, 1));
+        CloneMachine m = onState(cloneJob(l, 1));
         m.start();
         m.send();
         QCOMPARE(m.reply(QByteArray("\x06\x32")), goesOn ? Verdict::Next : Verdict::Bad);
@@ -287,7 +316,7 @@ private slots:
     // A question open over a reply must not let the same reply be taken twice.
     void replyIsTakenOnce()
     {
-        CloneMachine m(cloneJob(quarnelProfile().link, 1));
+        CloneMachine m = onState(cloneJob(quarnelProfile().link, 1));
         m.start();
         m.send();
         QVERIFY(m.expectsReply());
@@ -318,7 +347,7 @@ private slots:
         QFETCH(QString, head);
         QFETCH(bool, taken);
         const LinkProfile& l = quarnelProfile().link;
-        CloneMachine m(factory ? factoryJob(l, 2) : cloneJob(l, 0));
+        CloneMachine m = onState(factory ? factoryJob(l, 2) : cloneJob(l, 0));
         m.start();
         const QByteArray mem = pattern(0x4000);
         const int row = factory ? 238 : 4;
@@ -348,7 +377,7 @@ private slots:
         for (bool beforeHandshake : {true, false}) {
             LinkProfile l = quarnelProfile().link;
             l.clearInputBeforeHandshake = beforeHandshake;
-            CloneMachine m(cloneJob(l, 0));
+            CloneMachine m = onState(cloneJob(l, 0));
             m.start();
             const QByteArray mem = pattern(0x4000);
             QCOMPARE(m.clearsInputBeforeSend(), beforeHandshake);
@@ -381,7 +410,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QStringList, steps);
-        CloneMachine m(factoryJob(quarnelProfile().link, status));
+        CloneMachine m = onState(factoryJob(quarnelProfile().link, status));
         QStringList seen;
         m.start();
         const QByteArray mem = pattern(0x4000);
@@ -395,6 +424,92 @@ private slots:
         QCOMPARE(seen, steps);
         QCOMPARE(m.progressValue(), 0);
         QVERIFY(m.TransferLog.isEmpty());  // the factory transfer logs nothing outside debug mode
+    }
+
+    // The engine on an image and modes of its own, its questions answered by a double: the
+    // checks ask, the answer decides, and the shared state and the prompts stay out of it.
+    void checksAskTheirQuestions_data()
+    {
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<char>("radioMode");
+        QTest::addColumn<bool>("identDiffers");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("same model and limits") << false << '0' << false << false << QStringList{} << true;
+        QTest::newRow("other model refused") << false << '1' << false << true << QStringList{"model refused"} << false;
+        QTest::newRow("other model, OK ends") << true << '1' << false << true << QStringList{"model"} << false;
+        QTest::newRow("other model, Cancel goes on") << true << '1' << false << false << QStringList{"model"} << true;
+        QTest::newRow("other limits, OK goes on") << false << '0' << true << true << QStringList{"ident"} << true;
+        QTest::newRow("other limits, Cancel ends") << false << '0' << true << false << QStringList{"ident"} << false;
+    }
+    void checksAskTheirQuestions()
+    {
+        QFETCH(bool, asks);
+        QFETCH(char, radioMode);
+        QFETCH(bool, identDiffers);
+        QFETCH(bool, answer);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, written);
+        const QByteArray shared = st().MemData.toByteArray();
+        MemImage image(1024);
+        for (int a = 0; a < image.size(); ++a)
+            image.at(a) = uint8_t(a * 7 + 3);
+        char mode = '0';
+        const bool debug = false;
+        QuestionDouble questions;
+        questions.answer = answer;
+        LinkProfile l = quarnelProfile().link;
+        l.modelCheckAsks = asks;
+        CloneMachine m(cloneJob(l, 1));
+        m.bind(image, mode, debug, questions);
+
+        QByteArray radio(0x4000, char(0x11));
+        radio.replace(0x0D00, 16, image.toByteArray().mid(0x0D00, 16));
+        if (identDiffers)
+            radio[0x0D02] = char(~radio[0x0D02]);
+        const auto sent = runTransfer(m, radio, radioMode);
+
+        QCOMPARE(questions.asked, asked);
+        QCOMPARE(m.succeeded(), written);
+        QList<QByteArray> blocks;
+        for (const QByteArray& p : sent)
+            if (p.startsWith('W'))
+                blocks << p;
+        QCOMPARE(int(blocks.size()), written ? m.blockCount() : 0);
+        if (written) {
+            QCOMPARE(blocks[0], QByteArray::fromHex("57000040") + image.toByteArray().left(0x40));
+        } else {
+            QVERIFY(m.TransferDone);
+            QCOMPARE(m.end(), EndAction::Finish);
+        }
+        QCOMPARE(mode, '0');
+        QVERIFY(prompts->messages.isEmpty());
+        QCOMPARE(st().MemData.toByteArray(), shared);
+    }
+
+    // A read fills the image it is bound to and stores the radio's mode in the mode it is bound
+    // to; the debug flag it is bound to decides the packet log.
+    void readFillsItsOwnImage()
+    {
+        const QByteArray shared = st().MemData.toByteArray();
+        MemImage image(1024);
+        char mode = '0';
+        const bool debug = true;
+        QuestionDouble questions;
+        CloneMachine m(cloneJob(quarnelProfile().link, 0));
+        m.bind(image, mode, debug, questions);
+
+        const QByteArray radio = pattern(0x4000);
+        runTransfer(m, radio, '2');
+
+        QVERIFY(m.succeeded());
+        QCOMPARE(image.toByteArray(), radio.left(0x3000) + QByteArray(0x1000, char(0xFF)));
+        QCOMPARE(mode, '2');
+        QVERIFY(m.TransferLog.contains(QStringLiteral("PC       : &H52  &H00  &H00  &H40  \r\n")));
+        QVERIFY(questions.asked.isEmpty());
+        QCOMPARE(st().SignalMode, '0');
+        QCOMPARE(st().MemData.toByteArray(), shared);
     }
 };
 

@@ -52,7 +52,7 @@ private slots:
 
         // The image is a new image, as InitMemData makes it.
         const MemImage loaded = s.MemData;
-        st().profile->initMemData();
+        InitMemData();
         QVERIFY(st().MemData == loaded);
         QCOMPARE(mainHost(), static_cast<MainHost*>(&w));
     }

@@ -27,7 +27,7 @@ private slots:
     void init()
     {
         resetState(quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
     }
 
     void memoryMapShowsImage()

@@ -44,7 +44,7 @@ FieldRows rows()
 void freshW6(uint8_t language = 0, char mode = '0')
 {
     freshStart(w6Profile());
-    st().profile->initMemData();
+    InitMemData();
     st().Language = language;
     st().SignalMode = mode;
 }

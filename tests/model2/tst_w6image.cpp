@@ -67,7 +67,7 @@ private slots:
     void init()
     {
         resetState(w6Profile());
-        st().profile->initMemData();
+        InitMemData();
     }
 
     void newImageIsTheGoldenOne()
@@ -87,7 +87,7 @@ private slots:
         st().FreqLow = {136, 136, 136, 0};
         st().FreqHigh = {174, 174, 174, 0};
         st().SignalMode = '2';
-        w6::InitMemData();
+        InitMemData();
         QCOMPARE(st().SignalMode, '0');
         QCOMPARE(bytesAt(st().MemData, 0x0D00, 16), hex("13 60 17 40 13 60 17 40 13 60 17 40 13 50 FF FF"));
         QCOMPARE(bytesAt(st().MemData, 0x0810, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QByteArray, tail);
         st().FreqLow[w6::TuningRange] = int16_t(low);
         st().FreqHigh[w6::TuningRange] = int16_t(high);
-        w6::WriteFreqLimits();
+        w6::WriteFreqLimits(st().MemData, freqLimits());
         QCOMPARE(bytesAt(st().MemData, 0x0D00, 8), hex("40 00 47 00 40 00 47 00"));
         QCOMPARE(bytesAt(st().MemData, 0x0D08, 8), tail);
         // The VFO records take the receive low limit, never the tuning range.
@@ -148,10 +148,11 @@ private slots:
         QFETCH(Limits, low);
         QFETCH(Limits, high);
         put(st().MemData, 0x0D00, row);
-        st().FreqLow = {1, 2, 3, 0};
-        w6::ReadFreqLimits();
-        QCOMPARE(st().FreqLow, low);
-        QCOMPARE(st().FreqHigh, high);
+        FreqLimits limits = freqLimits();
+        limits.low = {1, 2, 3, 0};
+        w6::ReadFreqLimits(st().MemData, limits);
+        QCOMPARE(limits.low, low);
+        QCOMPARE(limits.high, high);
         // A row that fell back to the defaults is not rewritten.
         QCOMPARE(bytesAt(st().MemData, 0x0D00, 16), row);
     }
@@ -177,7 +178,7 @@ private slots:
         const Limits lo246{136, 136, 400, 0}, hi246{246, 246, 470, 0};
         QTest::newRow("high limit 246") << 0 << lo246 << hi246 << "250.5" << "246.00000";
         QTest::newRow("246 itself") << 0 << lo246 << hi246 << "246" << "246.00000";
-        // Only the pair of FreqKind counts; the tuning range never limits a channel.
+        // Only the pair of the kind counts; the tuning range never limits a channel.
         const Limits loTx{400, 136, 140, 0}, hiTx{470, 174, 150, 0};
         QTest::newRow("transmit pair") << 1 << loTx << hiTx << "145" << "145.00000";
         QTest::newRow("transmit above") << 1 << loTx << hiTx << "405" << "173.99500";
@@ -190,10 +191,7 @@ private slots:
         QFETCH(Limits, high);
         QFETCH(QString, text);
         QFETCH(QString, result);
-        st().FreqLow = low;
-        st().FreqHigh = high;
-        st().FreqKind = uint8_t(kind);
-        QCOMPARE(st().profile->normalizeFreq(text), result);
+        QCOMPARE(st().profile->normalizeFreq(text, FreqKind(kind), FreqLimits{low, high}), result);
     }
 
     // Channel n at row n, its name at 0x08C0, its ID code at row 256 + n.
@@ -306,7 +304,7 @@ private slots:
         QVERIFY(plain);
         QCOMPARE(dataFilePlain(*plain).size(), 8208);
 
-        st().profile->initMemData();
+        InitMemData();
         QVERIFY(files.openPath(path));
         QCOMPARE(st().MemData.toByteArray(), image);
         QVERIFY(!MemDataChanged());
@@ -331,7 +329,7 @@ private slots:
         QFETCH(bool, w6Opens);
         QFETCH(QByteArray, content);
         resetState(w6Opens ? w6Profile() : quarnelProfile());
-        st().profile->initMemData();
+        InitMemData();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bad.dat"));
         QFile f(path);
@@ -409,7 +407,7 @@ private slots:
 
         const QString theirs = dir.filePath(QStringLiteral("theirs.dat"));
         QCOMPARE(QProcess::execute(QStringLiteral("python3"), {script, QStringLiteral("write"), bin, theirs}), 0);
-        st().profile->initMemData();
+        InitMemData();
         QVERIFY(FileCommands(view).openPath(theirs));
         QCOMPARE(st().MemData.toByteArray(), readAll(bin));
     }

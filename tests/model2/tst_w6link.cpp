@@ -199,7 +199,7 @@ private slots:
         const QByteArray reversed = QByteArray::fromHex("1360174047004000145017401450FFFF");
         for (int k = 0; k < 16; ++k)
             st().MemData.at(0x0D00 + k) = uint8_t(reversed[k]);
-        st().profile->readFreqLimits();
+        ReadFreqLimits();
         QCOMPARE(st().FreqLow[0], int16_t(400));
         f.radio->options().ident = reversed;
 

@@ -135,7 +135,7 @@ private slots:
         QVERIFY(!st().DebugMode);
 
         const MemImage loaded = st().MemData;
-        st().profile->initMemData();
+        InitMemData();
         QVERIFY(st().MemData == loaded);
         QVERIFY(!MemDataChanged());
         QVERIFY(prompts.messages.isEmpty());

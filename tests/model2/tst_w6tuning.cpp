@@ -124,7 +124,7 @@ private slots:
     void init()
     {
         resetState(w6Profile());
-        st().profile->initMemData();
+        InitMemData();
     }
 
     void segments_data()

@@ -1,6 +1,6 @@
 // Band limits in the image, their plausibility check, and NormalizeFreq.
 
-#include "image/quarnelimage.h"
+#include "model1/quarnelimage.h"
 #include "image/state.h"
 #include "tests/support/testmain.h"
 

@@ -1,6 +1,6 @@
 #include "image/freqsetpage.h"
 #include "image/profile.h"
-#include "image/quarnelimage.h"
+#include "model1/quarnelimage.h"
 
 #include <array>
 #include <utility>

@@ -1,5 +1,6 @@
+#include "model1/quarnelprofile.h"
+
 #include "image/freqsetpage.h"
-#include "image/profile.h"
 #include "model1/quarnelimage.h"
 
 #include <array>

@@ -5,6 +5,7 @@
 #include "image/eliminator.h"
 #include "image/filecommands.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
 

@@ -1,6 +1,16 @@
 #include "tests/support/testmain.h"
 
+// One source for both kinds of test: the windows' tests run with the real dialogs in force, the
+// logic's tests without any widget.
+#ifdef QUARNEL_TEST_WIDGETS
+#include "platform/dialogprompts.h"
+
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -33,8 +43,11 @@ int runAll(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Norvane"));
+    TestApplication app(argc, argv);
+    TestApplication::setOrganizationName(QStringLiteral("Norvane"));
+#ifdef QUARNEL_TEST_WIDGETS
+    platform::useDialogPrompts();
+#endif
 
     const char* only = nullptr;
     std::vector<char*> args(argv, argv + argc);

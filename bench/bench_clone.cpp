@@ -7,8 +7,10 @@
 #include "link/clonelink.h"
 #include "link/frmclone.h"
 #include "link/mainhost.h"
+#include "model1/quarnelprofile.h"
 #include "model2/w6profile.h"
 #include "platform/comports.h"
+#include "platform/dialogprompts.h"
 #include "tools/fakeradio/fakeradio.h"
 
 #include <QApplication>
@@ -124,6 +126,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
+    platform::useDialogPrompts();
     QApplication::setApplicationName(QStringLiteral("bench_clone"));
 
     Host host;

@@ -4,6 +4,7 @@
 #include "image/channels.h"
 #include "image/datafile.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -18,6 +18,7 @@
 #include "features/frmopsign.h"
 #include "image/state.h"
 #include "mainwin/frmmain.h"
+#include "model1/quarnelprofile.h"
 #include "model2/w6mainwindow.h"
 #include "model2/w6profile.h"
 

@@ -1,7 +1,7 @@
 #include "image/commonpage.h"
 
 #include "image/state.h"
-#include "platform/editkit.h"
+#include "platform/charsets.h"
 #include "platform/numtext.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "image/field.h"
 #include "image/fieldrows.h"
 #include "image/state.h"
-#include "platform/editkit.h"
+#include "platform/charsets.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "image/manualflag.h"
 #include "image/profile.h"
 #include "image/state.h"
-#include "platform/editkit.h"
+#include "platform/charsets.h"
 
 namespace {
 

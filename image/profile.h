@@ -58,9 +58,6 @@ struct LinkTexts {
     int cancel = 0;
 };
 
-// The link's texts by the first program's numbering, which the second program's table keeps.
-LinkTexts firstProgramLinkTexts();
-
 // How a program talks to its radio: handshake, block plans, checks and texts. One engine runs
 // every plan.
 struct LinkProfile {
@@ -243,6 +240,3 @@ struct Profile {
     // The factory window's gain and tuning pages; every program has them, and a factory tree.
     TuningLayout (*tuningLayout)() = nullptr;
 };
-
-// The first program's profile.
-const Profile& quarnelProfile();

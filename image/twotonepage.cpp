@@ -1,7 +1,7 @@
 #include "image/twotonepage.h"
 
 #include "image/field.h"
-#include "platform/editkit.h"
+#include "platform/charsets.h"
 #include "platform/numtext.h"
 
 #include <QLocale>

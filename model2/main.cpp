@@ -1,6 +1,7 @@
 #include "image/state.h"
 #include "model2/w6mainwindow.h"
 #include "model2/w6profile.h"
+#include "platform/dialogprompts.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
+    platform::useDialogPrompts();
     resetState(w6Profile());
     QApplication::setApplicationName(st().profile->product);
 

@@ -1,6 +1,7 @@
 #include "model2/w6profile.h"
 
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "model2/w6factory.h"
 #include "model2/w6image.h"
 #include "model2/w6tuning.h"

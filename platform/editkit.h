@@ -4,6 +4,8 @@
 // on a real loss of focus, editors floating over a table cell, and selection in code that runs
 // the same handler as a user's choice.
 
+#include "platform/charsets.h"
+
 #include <QObject>
 #include <QValidator>
 #include <qnamespace.h>
@@ -52,14 +54,6 @@ private:
     int maxLength_;
     FilterMode mode_;
 };
-
-// Character sets the editors use.
-bool isFreqChar(QChar c);     // digits, "." and ","
-bool isNameChar(QChar c);     // codes 32 to 122
-bool isDigitChar(QChar c);    // "0"-"9"
-bool isHexChar(QChar c);      // "0"-"9", "A"-"F", "a"-"f"
-// "a"-"z" as "A"-"Z"; every other character, other letters too, as it is.
-QChar upperAscii(QChar c);
 
 // The character a key types when `accepts` takes it ("a"-"z" upper-cased first), else an empty
 // text; keys with Ctrl or Alt type nothing.

@@ -1,12 +1,11 @@
 #pragma once
 // Every message box, input box and file dialog of the programs goes through Prompts,
-// so tests can script the answers instead of blocking on a real dialog.
+// so tests can script the answers instead of blocking on a real dialog. The interface needs no
+// widget: logic below the windows asks through it too.
 
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-class QWidget;
 
 namespace platform {
 
@@ -41,17 +40,13 @@ public:
                                          const QString& value) = 0;
 };
 
-// The prompts in force; the real dialogs unless a test installed its own.
+// The prompts in force: a test's own if it installed them, else the standard ones (the real
+// dialogs, which the window side installs at start-up).
 Prompts& prompts();
-void setPrompts(Prompts* p);  // nullptr restores the real dialogs
-void setPromptParent(QWidget* parent);
-// The window a prompt shown now sits over: the modal window open, else the prompt parent.
-QWidget* promptOwner();
+void setPrompts(Prompts* p);  // nullptr restores the standard prompts
+void setStandardPrompts(Prompts* p);
 
 Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
               int defaultButton = 0);
-
-// Converts the programs' "Description (*.ext)|*.ext" filter into Qt's form.
-QString qtFilter(const QString& filter);
 
 }  // namespace platform

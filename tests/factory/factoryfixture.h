@@ -6,6 +6,7 @@
 #include "factory/frmlogin.h"
 #include "factory/password.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "platform/flexgrid.h"
 #include "tests/link/linkfixture.h"
 #include "tests/support/modal.h"

@@ -3,6 +3,7 @@
 
 #include "factory/password.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "tests/factory/factoryfixture.h"
 #include "tests/support/testmain.h"
 

@@ -1,7 +1,8 @@
 // Band limits in the image, their plausibility check, and NormalizeFreq.
 
-#include "image/quarnelimage.h"
+#include "model1/quarnelimage.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>

@@ -2,6 +2,7 @@
 
 #include "image/channeledit.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "model2/w6profile.h"
 #include "tests/support/testmain.h"
 

@@ -2,6 +2,7 @@
 
 #include "image/channels.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>

@@ -3,6 +3,7 @@
 #include "image/channels.h"
 #include "image/state.h"
 #include "image/tones.h"
+#include "model1/quarnelprofile.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>

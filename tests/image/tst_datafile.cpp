@@ -4,6 +4,7 @@
 #include "image/datafile.h"
 #include "image/eliminator.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "tests/support/testmain.h"
 
 #include <QRandomGenerator>

@@ -8,6 +8,7 @@
 #include "image/mskpage.h"
 #include "image/profile.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "model2/w6profile.h"
 #include "tests/image/imageproperties.h"
 #include "tests/support/imagebytes.h"

@@ -7,6 +7,7 @@
 #include "image/areas.h"
 #include "image/state.h"
 #include "model2/w6profile.h"
+#include "model1/quarnelprofile.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
 

@@ -4,6 +4,7 @@
 #include "image/embmsg.h"
 #include "image/fmpresets.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "tests/support/imagebytes.h"
 #include "tests/image/imageproperties.h"
 #include "tests/support/testmain.h"

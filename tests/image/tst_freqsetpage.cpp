@@ -3,6 +3,7 @@
 
 #include "image/freqsetpage.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>

@@ -5,6 +5,7 @@
 #include "image/channels.h"
 #include "image/panelfields.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "model2/w6profile.h"
 #include "tests/support/testmain.h"
 

@@ -5,6 +5,7 @@
 #include "image/fivetonepage.h"
 #include "image/mskpage.h"
 #include "image/state.h"
+#include "model1/quarnelprofile.h"
 #include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 

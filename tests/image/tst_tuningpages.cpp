@@ -5,6 +5,7 @@
 #include "image/profile.h"
 #include "image/state.h"
 #include "image/tuningpages.h"
+#include "model1/quarnelprofile.h"
 #include "tests/support/testmain.h"
 
 #include <QLocale>

@@ -3,6 +3,7 @@
 
 #include "image/state.h"
 #include "image/twotonepage.h"
+#include "model1/quarnelprofile.h"
 #include "tests/support/imagebytes.h"
 #include "tests/image/imageproperties.h"
 #include "tests/support/testmain.h"

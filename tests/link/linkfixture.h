@@ -7,6 +7,7 @@
 #include "link/clonelink.h"
 #include "link/frmclone.h"
 #include "link/mainhost.h"
+#include "model1/quarnelprofile.h"
 #include "platform/comports.h"
 #include "tests/support/scriptedprompts.h"
 #include "tools/fakeradio/fakeradio.h"

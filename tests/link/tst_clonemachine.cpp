@@ -3,6 +3,7 @@
 #include "image/state.h"
 #include "link/clonemachine.h"
 #include "link/transferwindow.h"
+#include "model1/quarnelprofile.h"
 #include "model2/w6profile.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"

@@ -4,6 +4,7 @@
 #include "image/bandlimits.h"
 #include "link/factorywindow.h"
 #include "link/frmadvclone.h"
+#include "model1/quarnelprofile.h"
 #include "model2/w6profile.h"
 #include "tests/link/linkfixture.h"
 #include "tests/support/testmain.h"

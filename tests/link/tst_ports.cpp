@@ -1,6 +1,7 @@
 // COM numbers to devices, the serial port layer, the probe and the port window.
 
 #include "link/frmcomport.h"
+#include "model1/quarnelprofile.h"
 #include "tests/link/linkfixture.h"
 #include "tests/support/testmain.h"
 

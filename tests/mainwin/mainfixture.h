@@ -5,6 +5,7 @@
 #include "image/channels.h"
 #include "image/state.h"
 #include "mainwin/frmmain.h"
+#include "model1/quarnelprofile.h"
 #include "platform/flexgrid.h"
 
 #include <QApplication>

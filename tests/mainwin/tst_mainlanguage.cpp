@@ -6,6 +6,7 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
+#include "model1/quarnelprofile.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/testmain.h"
 

@@ -64,7 +64,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("folders");
         QTest::addColumn<QString>("overlay");
-        const QStringList shared = {"image", "link", "mainwin", "features", "factory"};
+        const QStringList shared = {"image", "link", "mainwin", "features", "factory", "model1"};
         QTest::newRow("first program") << shared << QString();
         QTest::newRow("second program") << (shared + QStringList{"model2"}) << QStringLiteral(":/w6/strings.json");
     }

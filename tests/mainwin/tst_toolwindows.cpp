@@ -4,6 +4,7 @@
 #include "mainwin/frmabout.h"
 #include "mainwin/frmmemorymap.h"
 #include "mainwin/frmselcolumns.h"
+#include "model1/quarnelprofile.h"
 #include "platform/flexgrid.h"
 #include "tests/support/testmain.h"
 

@@ -7,6 +7,7 @@
 #include "image/filecommands.h"
 #include "image/state.h"
 #include "image/tones.h"
+#include "model1/quarnelprofile.h"
 #include "model2/w6image.h"
 #include "model2/w6profile.h"
 #include "tests/support/imagebytes.h"

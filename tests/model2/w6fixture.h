@@ -2,6 +2,7 @@
 // The second program's window as it starts, with its four ports pointed at pseudo-terminals
 // (present) or at paths that do not exist (absent), never at a real device.
 
+#include "model1/quarnelprofile.h"
 #include "model2/w6mainwindow.h"
 #include "model2/w6profile.h"
 #include "platform/comports.h"

@@ -1,5 +1,6 @@
 // The editing kit: filters that hold for pasted text too, keys, focus commits, combo selection.
 
+#include "platform/dialogprompts.h"
 #include "platform/editkit.h"
 #include "platform/prompts.h"
 #include "platform/updown.h"

@@ -1,5 +1,6 @@
 // The real dialogs behind the prompts, driven as a user would.
 
+#include "platform/dialogprompts.h"
 #include "platform/prompts.h"
 #include "platform/qttexts.h"
 #include "tests/support/modal.h"

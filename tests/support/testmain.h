@@ -1,6 +1,7 @@
 #pragma once
 // Several Qt Test classes in one executable: each file registers its class, main runs them all.
-// `tst_image ClassName [qtest args]` runs one class.
+// `tst_image ClassName [qtest args]` runs one class; `tst_link ClassName --share k/n [qtest args]`
+// runs every n-th of its test functions from the k-th.
 
 #include <QObject>
 #include <functional>

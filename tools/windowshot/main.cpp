@@ -3,8 +3,10 @@
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
 #include "mainwin/frmmain.h"
+#include "model1/quarnelprofile.h"
 #include "model2/w6mainwindow.h"
 #include "model2/w6profile.h"
+#include "platform/dialogprompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -247,6 +249,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
+    platform::useDialogPrompts();
     const bool w6 = app.arguments().contains(QStringLiteral("--w6"));
     resetState(w6 ? w6Profile() : quarnelProfile());
     QApplication::setApplicationName(st().profile->product);

@@ -1,6 +1,7 @@
+#include "model1/quarnelprofile.h"
+
 #include "image/freqsetpage.h"
-#include "image/profile.h"
-#include "image/quarnelimage.h"
+#include "model1/quarnelimage.h"
 
 #include <array>
 #include <utility>

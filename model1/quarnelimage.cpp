@@ -1,4 +1,4 @@
-#include "image/quarnelimage.h"
+#include "model1/quarnelimage.h"
 
 #include "image/bandlimits.h"
 #include "image/channel.h"

@@ -1,5 +1,7 @@
 #include "image/state.h"
 #include "mainwin/frmmain.h"
+#include "model1/quarnelprofile.h"
+#include "platform/dialogprompts.h"
 
 #include <QApplication>
 
@@ -7,6 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
+    platform::useDialogPrompts();
     resetState(quarnelProfile());
     QApplication::setApplicationName(st().profile->product);
 

@@ -32,15 +32,9 @@ class QStatusBar;
 class QTabWidget;
 class QToolBar;
 
-class frmMain : public QMainWindow, public MainHost, public FeatureHost, public PanelHost, public AreaHost {
-    Q_OBJECT
-public:
-    explicit frmMain(QWidget* parent = nullptr);
-    ~frmMain() override;
-
-    // The start-up. Not run by the constructor, so a program's own window can take part in it.
-    void Form_Load();
-
+// The main window's controls. The window and a program's own window reach them as members;
+// tests, tools and benchmarks through MainWindowAccess (mainwin/mainwindowaccess.h).
+struct MainWidgets {
     // Menus and their entries, named as the program names them.
     QMenu* mnuFile;
     QAction* mnuFile_New;
@@ -107,6 +101,23 @@ public:
     QWidget* PicStatus;
     QPlainTextEdit* TxtStatus;
     ChannelPanel* PicGUI;
+};
+
+class frmMain : public QMainWindow,
+                protected MainWidgets,
+                public MainHost,
+                public FeatureHost,
+                public PanelHost,
+                public AreaHost {
+    Q_OBJECT
+    friend struct MainWindowAccess;
+
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The start-up. Not run by the constructor, so a program's own window can take part in it.
+    void Form_Load();
 
     // The program's folder, ending in "/".
     QString AppDir;

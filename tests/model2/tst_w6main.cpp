@@ -36,11 +36,17 @@ namespace {
 struct W6Spy : W6MainWindow {
     int advanced = 0;
     int commits = 0;
-    void mnuProgram_Advanced_Click() override { ++advanced; }
-    void CommitPendingEdit() override
+    void runCommand(MenuCommand command) override
+    {
+        if (command == MenuCommand::Advanced)
+            ++advanced;
+        else
+            W6MainWindow::runCommand(command);
+    }
+    void commitPendingEdit() override
     {
         ++commits;
-        W6MainWindow::CommitPendingEdit();
+        W6MainWindow::commitPendingEdit();
     }
 };
 using W6Window = Started<W6Spy>;

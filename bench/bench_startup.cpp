@@ -18,6 +18,7 @@
 #include "features/frmopsign.h"
 #include "image/state.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/mainwindowaccess.h"
 #include "model1/quarnelprofile.h"
 #include "model2/w6mainwindow.h"
 #include "model2/w6profile.h"
@@ -363,24 +364,24 @@ bool benchWindows(const char* program, const Profile& profile, int runs)
         // As after a read from a radio of that mode: the features tree follows it.
         st().SignalMode = mode;
         main->RefreshChannels();
-        const FeatureNodes nodes = featureNodes(main->mnuProgram_OPSign);
+        const FeatureNodes nodes = featureNodes(ui(*main).mnuProgram_OPSign);
         ok = ok && timeWindow(QStringLiteral("Optional features, signalling mode %1 (on %2)").arg(mode).arg(nodes.shown),
-                              byEntry(main->mnuProgram_OPSign, "FrmOpSign"), runs);
+                              byEntry(ui(*main).mnuProgram_OPSign, "FrmOpSign"), runs);
         for (const auto& [key, caption] : nodes.pages) {
             if (caption == nodes.shown || pagesDone.contains(key))
                 continue;
             pagesDone << key;
             ok = ok && timeWindow(QStringLiteral("  page %1 (tree click)").arg(caption),
-                                  byPage(main->mnuProgram_OPSign, key), runs);
+                                  byPage(ui(*main).mnuProgram_OPSign, key), runs);
         }
     }
     st().SignalMode = '0';
     main->RefreshChannels();
-    ok = ok && timeWindow(QStringLiteral("RADIO (FM presets)"), byEntry(main->mnuProgram_ANI, "frmRadio"), runs);
-    ok = ok && timeWindow(QStringLiteral("Embedded Message"), byEntry(main->mnuProgram_EmbMsg, "frmEmbMsg"), runs);
-    ok = ok && timeWindow(QStringLiteral("Password"), byEntry(main->mnuProgram_Advanced, "frmLogin"), runs);
-    ok = ok && timeWindow(QStringLiteral("Factory (from OK on the password)"), byPassword(main->mnuProgram_Advanced),
-                          runs);
+    ok = ok && timeWindow(QStringLiteral("RADIO (FM presets)"), byEntry(ui(*main).mnuProgram_ANI, "frmRadio"), runs);
+    ok = ok && timeWindow(QStringLiteral("Embedded Message"), byEntry(ui(*main).mnuProgram_EmbMsg, "frmEmbMsg"), runs);
+    ok = ok && timeWindow(QStringLiteral("Password"), byEntry(ui(*main).mnuProgram_Advanced, "frmLogin"), runs);
+    ok = ok && timeWindow(QStringLiteral("Factory (from OK on the password)"),
+                          byPassword(ui(*main).mnuProgram_Advanced), runs);
     ok = ok && timeWindow(QStringLiteral("  of it, the password check"), passwordCheck(), runs, false);
     return ok;
 }

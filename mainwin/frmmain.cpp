@@ -175,34 +175,34 @@ void frmMain::buildMenus()
     mnuHelp_About = entry(mnuHelp, "mnuHelp_About");
 
     // The check marks are the program's to set: a click runs the command, which sets them.
-    const auto on = [this](QAction* a, auto handler) {
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    const auto on = [this](QAction* a, MenuCommand command) {
+        connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
     };
-    on(mnuFile_New, &frmMain::mnuFile_New_Click);
-    on(mnuFile_Open, &frmMain::mnuFile_Open_Click);
-    on(mnuFile_Save, &frmMain::mnuFile_Save_Click);
-    on(mnuFile_SaveAs, &frmMain::mnuFile_SaveAs_Click);
-    on(mnuFile_Exit, &frmMain::mnuFile_Exit_Click);
-    on(mnuEdit_Copy, &frmMain::mnuEdit_Copy_Click);
-    on(mnuEdit_Paste, &frmMain::mnuEdit_Paste_Click);
-    on(mnuEdit_Clear, &frmMain::mnuEdit_Clear_Click);
-    on(mnuEdit_Delete, &frmMain::mnuEdit_Delete_Click);
-    on(mnuProgram_OPSign, &frmMain::mnuProgram_OPSign_Click);
-    on(mnuProgram_Advanced, &frmMain::mnuProgram_Advanced_Click);
-    on(mnuProgram_ANI, &frmMain::mnuProgram_ANI_Click);
-    on(mnuProgram_EmbMsg, &frmMain::mnuProgram_EmbMsg_Click);
-    on(mnuTransfer_Read, &frmMain::mnuTransfer_Read_Click);
-    on(mnuTransfer_Write, &frmMain::mnuTransfer_Write_Click);
-    on(mnuSet_GUI, &frmMain::mnuSet_GUI_Click);
-    on(mnuSet_SingleClick, &frmMain::mnuSet_SingleClick_Click);
-    on(mnuSet_Manual, &frmMain::mnuSet_Manual_Click);
-    on(mnuSet_COM, &frmMain::mnuSet_COM_Click);
-    on(mnuSet_LanE, &frmMain::mnuSet_LanE_Click);
-    on(mnuSet_LanC, &frmMain::mnuSet_LanC_Click);
-    on(mnuView_Status, &frmMain::mnuView_Status_Click);
-    on(mnuView_Buttons, &frmMain::mnuView_Buttons_Click);
-    on(mnuView_Columns, &frmMain::mnuView_Columns_Click);
-    on(mnuHelp_About, &frmMain::mnuHelp_About_Click);
+    on(mnuFile_New, MenuCommand::New);
+    on(mnuFile_Open, MenuCommand::Open);
+    on(mnuFile_Save, MenuCommand::Save);
+    on(mnuFile_SaveAs, MenuCommand::SaveAs);
+    on(mnuFile_Exit, MenuCommand::Exit);
+    on(mnuEdit_Copy, MenuCommand::Copy);
+    on(mnuEdit_Paste, MenuCommand::Paste);
+    on(mnuEdit_Clear, MenuCommand::Clear);
+    on(mnuEdit_Delete, MenuCommand::Delete);
+    on(mnuProgram_OPSign, MenuCommand::OPSign);
+    on(mnuProgram_Advanced, MenuCommand::Advanced);
+    on(mnuProgram_ANI, MenuCommand::ANI);
+    on(mnuProgram_EmbMsg, MenuCommand::EmbMsg);
+    on(mnuTransfer_Read, MenuCommand::Read);
+    on(mnuTransfer_Write, MenuCommand::Write);
+    on(mnuSet_GUI, MenuCommand::GUI);
+    on(mnuSet_SingleClick, MenuCommand::SingleClick);
+    on(mnuSet_Manual, MenuCommand::Manual);
+    on(mnuSet_COM, MenuCommand::COM);
+    on(mnuSet_LanE, MenuCommand::LanE);
+    on(mnuSet_LanC, MenuCommand::LanC);
+    on(mnuView_Status, MenuCommand::Status);
+    on(mnuView_Buttons, MenuCommand::Buttons);
+    on(mnuView_Columns, MenuCommand::Columns);
+    on(mnuHelp_About, MenuCommand::About);
 }
 
 void frmMain::buildToolbar()
@@ -322,7 +322,7 @@ void frmMain::buildPanes()
         b->setObjectName(QStringLiteral("CmdButtons%1").arg(i));
         b->setAutoDefault(false);
         b->setMinimumHeight(twipsY(450));
-        connect(b, &QPushButton::clicked, this, [this, i] { CmdButtons_Click(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { runChannelCommand(i); });
         CmdButtons[std::size_t(i)] = b;
         buttons->addWidget(b);
     }

@@ -10,6 +10,7 @@
 #include "link/mainhost.h"
 #include "mainwin/channeleditors.h"
 #include "mainwin/channelpanel.h"
+#include "mainwin/menuhost.h"
 
 #include <QHash>
 #include <QDialog>
@@ -32,15 +33,9 @@ class QStatusBar;
 class QTabWidget;
 class QToolBar;
 
-class frmMain : public QMainWindow, public MainHost, public FeatureHost, public PanelHost, public AreaHost {
-    Q_OBJECT
-public:
-    explicit frmMain(QWidget* parent = nullptr);
-    ~frmMain() override;
-
-    // The start-up. Not run by the constructor, so a program's own window can take part in it.
-    void Form_Load();
-
+// The main window's controls. The window and a program's own window reach them as members;
+// tests, tools and benchmarks through MainWindowAccess (mainwin/mainwindowaccess.h).
+struct MainWidgets {
     // Menus and their entries, named as the program names them.
     QMenu* mnuFile;
     QAction* mnuFile_New;
@@ -107,6 +102,24 @@ public:
     QWidget* PicStatus;
     QPlainTextEdit* TxtStatus;
     ChannelPanel* PicGUI;
+};
+
+class frmMain : public QMainWindow,
+                protected MainWidgets,
+                public MainHost,
+                public FeatureHost,
+                public PanelHost,
+                public AreaHost,
+                public MenuHost {
+    Q_OBJECT
+    friend struct MainWindowAccess;
+
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The start-up. Not run by the constructor, so a program's own window can take part in it.
+    void Form_Load();
 
     // The program's folder, ending in "/".
     QString AppDir;
@@ -132,41 +145,45 @@ public:
     // Puts the texts of the current language on every control.
     void LoadLanguage();
 
-    // Commands. Each is what its menu entry, toolbar button and shortcut run.
-    virtual void mnuFile_New_Click();
-    virtual void mnuFile_Open_Click();
-    virtual bool mnuFile_Save_Click();
-    virtual bool mnuFile_SaveAs_Click();
-    virtual void mnuFile_Exit_Click();
-    virtual void mnuTransfer_Read_Click();
-    virtual void mnuTransfer_Write_Click();
-    virtual void mnuSet_SingleClick_Click();
-    virtual void mnuSet_Manual_Click();
+    // Commands. Each is what its menu entry, toolbar button and shortcut run, through
+    // runCommand.
+    void mnuFile_New_Click();
+    void mnuFile_Open_Click();
+    bool mnuFile_Save_Click();
+    bool mnuFile_SaveAs_Click();
+    void mnuFile_Exit_Click();
+    void mnuTransfer_Read_Click();
+    void mnuTransfer_Write_Click();
+    void mnuSet_SingleClick_Click();
+    void mnuSet_Manual_Click();
+    // A program with its own port menu replaces it.
     virtual void mnuSet_COM_Click();
-    virtual void mnuSet_LanE_Click();
-    virtual void mnuSet_LanC_Click();
-    virtual void mnuView_Buttons_Click();
-    virtual void mnuView_Status_Click();
-    virtual void mnuEdit_Delete_Click() {}
+    void mnuSet_LanE_Click();
+    void mnuSet_LanC_Click();
+    void mnuView_Buttons_Click();
+    void mnuView_Status_Click();
+    void mnuEdit_Delete_Click() {}
     void tlbActions_ButtonClick(const QString& key);
     void SSTab1_Click();
     void OptModel_Click(int index);
 
+    // The pending edit of the area shown or of the panel goes into the image. Every commit of
+    // the window goes through commitPendingEdit(), the hosts' entry.
+    void CommitPendingEdit() { commitPendingEdit(); }
     // Commands that commit a pending edit, then run a channel operation or open a tool window.
-    virtual void CommitPendingEdit();
-    virtual void mnuEdit_Copy_Click();
-    virtual void mnuEdit_Paste_Click();
-    virtual void mnuEdit_Clear_Click();
-    virtual void CmdButtons_Click(int index);
-    virtual void mnuSet_GUI_Click();
-    virtual void mnuView_Columns_Click();
-    virtual void mnuProgram_OPSign_Click();
-    virtual void mnuProgram_ANI_Click();
-    virtual void mnuProgram_EmbMsg_Click();
-    virtual void mnuProgram_Advanced_Click();
-    virtual void mnuHelp_About_Click();
+    void mnuEdit_Copy_Click();
+    void mnuEdit_Paste_Click();
+    void mnuEdit_Clear_Click();
+    void CmdButtons_Click(int index);
+    void mnuSet_GUI_Click();
+    void mnuView_Columns_Click();
+    void mnuProgram_OPSign_Click();
+    void mnuProgram_ANI_Click();
+    void mnuProgram_EmbMsg_Click();
+    void mnuProgram_Advanced_Click();
+    void mnuHelp_About_Click();
     // The hidden memory-map editor: shown when closed, closed when shown.
-    virtual void toggleMemoryMap();
+    void toggleMemoryMap();
     // Opens the in-cell editor of the current cell of area A, of area B.
     void ShowChannelEditor();
     void ShowChannelEditorB();
@@ -174,7 +191,7 @@ public:
     ChannelList channelList;
 
     // MainHost
-    void commitPendingEdit() override { CommitPendingEdit(); }
+    void commitPendingEdit() override;
     void saveChannelNames() override { SaveChannelNames(); }
     void focusMainWindow() override;
     void clearChannelGrids() override;
@@ -195,12 +212,15 @@ public:
 
     // PanelHost
     void runChannelCommand(int index) override { CmdButtons_Click(index); }
-    void togglePanel() override { mnuSet_GUI_Click(); }
+    void togglePanel() override { runCommand(MenuCommand::GUI); }
 
     // AreaHost
     void commitOpenEditor() override;
     void editCommand(char letter) override;
     void popUpEditMenu(const QPoint& at) override;
+
+    // MenuHost
+    void runCommand(MenuCommand command) override;
 
 protected:
     // Start-up steps a program's own window adds: before the layout is made.

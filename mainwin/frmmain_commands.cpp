@@ -189,31 +189,65 @@ void frmMain::tlbActions_ButtonClick(const QString& key)
 {
     CommitPendingEdit();
     using Handler = std::function<void(frmMain*)>;
+    const auto command = [](MenuCommand c) { return [c](frmMain* m) { m->runCommand(c); }; };
+    const auto channelCommand = [](int index) { return [index](frmMain* m) { m->runChannelCommand(index); }; };
     static const QHash<QString, Handler> dispatch = {
-        {QStringLiteral("New"), [](frmMain* m) { m->mnuFile_New_Click(); }},
-        {QStringLiteral("Open"), [](frmMain* m) { m->mnuFile_Open_Click(); }},
-        {QStringLiteral("Save"), [](frmMain* m) { m->mnuFile_Save_Click(); }},
-        {QStringLiteral("Copy"), [](frmMain* m) { m->mnuEdit_Copy_Click(); }},
-        {QStringLiteral("Paste"), [](frmMain* m) { m->mnuEdit_Paste_Click(); }},
-        {QStringLiteral("Clear"), [](frmMain* m) { m->mnuEdit_Clear_Click(); }},
-        {QStringLiteral("Read"), [](frmMain* m) { m->mnuTransfer_Read_Click(); }},
-        {QStringLiteral("Write"), [](frmMain* m) { m->mnuTransfer_Write_Click(); }},
-        {QStringLiteral("About"), [](frmMain* m) { m->mnuHelp_About_Click(); }},
-        {QStringLiteral("MoveUp"), [](frmMain* m) { m->CmdButtons_Click(0); }},
-        {QStringLiteral("MoveDown"), [](frmMain* m) { m->CmdButtons_Click(1); }},
-        {QStringLiteral("Insert"), [](frmMain* m) { m->CmdButtons_Click(2); }},
-        {QStringLiteral("Delete"), [](frmMain* m) { m->CmdButtons_Click(3); }},
+        {QStringLiteral("New"), command(MenuCommand::New)},
+        {QStringLiteral("Open"), command(MenuCommand::Open)},
+        {QStringLiteral("Save"), command(MenuCommand::Save)},
+        {QStringLiteral("Copy"), command(MenuCommand::Copy)},
+        {QStringLiteral("Paste"), command(MenuCommand::Paste)},
+        {QStringLiteral("Clear"), command(MenuCommand::Clear)},
+        {QStringLiteral("Read"), command(MenuCommand::Read)},
+        {QStringLiteral("Write"), command(MenuCommand::Write)},
+        {QStringLiteral("About"), command(MenuCommand::About)},
+        {QStringLiteral("MoveUp"), channelCommand(0)},
+        {QStringLiteral("MoveDown"), channelCommand(1)},
+        {QStringLiteral("Insert"), channelCommand(2)},
+        {QStringLiteral("Delete"), channelCommand(3)},
     };
     const auto it = dispatch.constFind(key);
     if (it != dispatch.constEnd())
         (*it)(this);
 }
 
+void frmMain::runCommand(MenuCommand command)
+{
+    switch (command) {
+    case MenuCommand::New: mnuFile_New_Click(); break;
+    case MenuCommand::Open: mnuFile_Open_Click(); break;
+    case MenuCommand::Save: mnuFile_Save_Click(); break;
+    case MenuCommand::SaveAs: mnuFile_SaveAs_Click(); break;
+    case MenuCommand::Exit: mnuFile_Exit_Click(); break;
+    case MenuCommand::Copy: mnuEdit_Copy_Click(); break;
+    case MenuCommand::Paste: mnuEdit_Paste_Click(); break;
+    case MenuCommand::Clear: mnuEdit_Clear_Click(); break;
+    case MenuCommand::Delete: mnuEdit_Delete_Click(); break;
+    case MenuCommand::OPSign: mnuProgram_OPSign_Click(); break;
+    case MenuCommand::ANI: mnuProgram_ANI_Click(); break;
+    case MenuCommand::EmbMsg: mnuProgram_EmbMsg_Click(); break;
+    case MenuCommand::Advanced: mnuProgram_Advanced_Click(); break;
+    case MenuCommand::Read: mnuTransfer_Read_Click(); break;
+    case MenuCommand::Write: mnuTransfer_Write_Click(); break;
+    case MenuCommand::GUI: mnuSet_GUI_Click(); break;
+    case MenuCommand::SingleClick: mnuSet_SingleClick_Click(); break;
+    case MenuCommand::Manual: mnuSet_Manual_Click(); break;
+    case MenuCommand::COM: mnuSet_COM_Click(); break;
+    case MenuCommand::LanE: mnuSet_LanE_Click(); break;
+    case MenuCommand::LanC: mnuSet_LanC_Click(); break;
+    case MenuCommand::Status: mnuView_Status_Click(); break;
+    case MenuCommand::Buttons: mnuView_Buttons_Click(); break;
+    case MenuCommand::Columns: mnuView_Columns_Click(); break;
+    case MenuCommand::About: mnuHelp_About_Click(); break;
+    case MenuCommand::MemoryMap: toggleMemoryMap(); break;
+    }
+}
+
 void frmMain::tlbActions_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     CommitPendingEdit();
     if (button == Qt::RightButton && shiftState(modifiers) == (ShiftKey | CtrlKey | AltKey))
-        toggleMemoryMap();
+        runCommand(MenuCommand::MemoryMap);
 }
 
 void frmMain::staDateTime_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
@@ -294,9 +328,9 @@ void frmMain::mnuProgram_EmbMsg_Click()
 void frmMain::editCommand(char letter)
 {
     switch (letter) {
-    case 'C': mnuEdit_Copy_Click(); break;
-    case 'V': mnuEdit_Paste_Click(); break;
-    case 'D': mnuEdit_Clear_Click(); break;
+    case 'C': runCommand(MenuCommand::Copy); break;
+    case 'V': runCommand(MenuCommand::Paste); break;
+    case 'D': runCommand(MenuCommand::Clear); break;
     default: break;
     }
 }
@@ -308,7 +342,7 @@ void frmMain::commitOpenEditor()
 }
 
 // The grids' editors and the panel: the edit pending in the area shown.
-void frmMain::CommitPendingEdit()
+void frmMain::commitPendingEdit()
 {
     if (areas_.at(std::size_t(shownArea()))->commitOpenEditor())
         return;

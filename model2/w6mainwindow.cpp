@@ -46,5 +46,5 @@ void W6MainWindow::staDateTime_MouseDown(Qt::MouseButton button, Qt::KeyboardMod
 {
     const auto held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (button == Qt::LeftButton && held == Qt::ControlModifier)
-        mnuProgram_Advanced_Click();
+        runCommand(MenuCommand::Advanced);
 }

@@ -6,6 +6,7 @@
 #include "image/channels.h"
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
+#include "mainwin/mainwindowaccess.h"
 #include "tests/factory/factoryfixture.h"
 #include "tests/link/linkfixture.h"
 #include "tests/mainwin/mainfixture.h"
@@ -90,7 +91,7 @@ private slots:
                 shownTuning = adv.pageShown() == frmAdv::Page::tuning(1);
                 adv.CmdAdv(2)->click();
             });
-            w.mnuProgram_Advanced->trigger();
+            ui(w).mnuProgram_Advanced->trigger();
             QVERIFY(shownTuning);
             QCOMPARE(f.prompts.texts(), QStringList({"Wrong Password,Please try again!", "Data has been changed,Save?",
                                                      "ALL data will be cleared."}));
@@ -105,9 +106,9 @@ private slots:
         MainWindow w;
         QVERIFY(showActive(w));
         f.prompts.files << file;
-        w.mnuFile_Open->trigger();
-        QCOMPARE(w.ChannelGrid->textMatrix(1, 8), QStringLiteral("KEEP   "));
-        QCOMPARE(w.ChannelGrid->textMatrix(2, 1), QStringLiteral("145.50000"));
+        ui(w).mnuFile_Open->trigger();
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(1, 8), QStringLiteral("KEEP   "));
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(2, 1), QStringLiteral("145.50000"));
         QCOMPARE(imageBytes(0x0D00, 16), QByteArray::fromHex("42004900400049001360174013601740"));
         QCOMPARE(imageBytes(0x0810, 16), QByteArray::fromHex("4200000042000000FFFFFFFF04004600"));
         QCOMPARE(st().FreqLow[0], int16_t(420));
@@ -126,10 +127,10 @@ private slots:
             QVERIFY(waitFor([&] { return adv.Label2()->isHidden(); }));
             afterRead = limitCells(adv);
         });
-        w.mnuProgram_Advanced->trigger();
+        ui(w).mnuProgram_Advanced->trigger();
         QCOMPARE(f.prompts.texts().mid(1), QStringList({"Data has been changed,Save?", "ALL data will be cleared."}));
         QVERIFY(channelRecord(1).isEmpty());
-        QVERIFY(w.ChannelGrid->textMatrix(1, 1).isEmpty());
+        QVERIFY(ui(w).ChannelGrid->textMatrix(1, 1).isEmpty());
         QVERIFY(w.windowTitle().contains(QStringLiteral("Untitled")));
         QVERIFY(busyWhileReading);
         QCOMPARE(afterRead, QStringList({"430", "470", "430", "460", "144", "170", "144", "170"}));
@@ -200,7 +201,7 @@ private slots:
             QVERIFY(waitFor([&] { return adv.Label2()->isHidden(); }));
             QTest::qWait(50);
         });
-        w.mnuProgram_Advanced->trigger();
+        ui(w).mnuProgram_Advanced->trigger();
 
         QCOMPARE(keptPage, tuning ? frmAdv::Page::tuning(1) : frmAdv::Page::freqSet());
         QCOMPARE(keptNode, tuning ? QStringLiteral("B1") : QStringLiteral("A"));

@@ -5,6 +5,7 @@
 #include "image/channels.h"
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
+#include "mainwin/mainwindowaccess.h"
 #include "tests/factory/factoryfixture.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/modal.h"
@@ -131,10 +132,10 @@ private slots:
     {
         MainWindow w;
         QVERIFY(showActive(w));
-        QVERIFY(!w.mnuProgram_Advanced->isVisible());
-        w.ChannelGrid->setFocus();
-        w.ChannelGrid->setCell(1, 1);
-        QTest::keyClick(w.ChannelGrid, Qt::Key_Return);
+        QVERIFY(!ui(w).mnuProgram_Advanced->isVisible());
+        ui(w).ChannelGrid->setFocus();
+        ui(w).ChannelGrid->setCell(1, 1);
+        QTest::keyClick(ui(w).ChannelGrid, Qt::Key_Return);
         QTest::keyClicks(w.channelArea(0).text, "146.52");
         for (int i = 0; i < 2; ++i) {
             QString opened;
@@ -144,7 +145,7 @@ private slots:
                 overMain = modal->parentWidget() == &w && modal->isModal();
                 static_cast<frmLogin*>(modal)->CmdCancel->click();
             });
-            w.mnuProgram_Advanced->trigger();
+            ui(w).mnuProgram_Advanced->trigger();
             QCOMPARE(opened, QStringLiteral("frmLogin"));
             QVERIFY(overMain);
             QCOMPARE(channelRecord(1).rxFreq(), 14652000u);
@@ -156,13 +157,13 @@ private slots:
     {
         MainWindow w;
         QVERIFY(showActive(w));
-        w.mnuProgram_Advanced->setVisible(true);
+        ui(w).mnuProgram_Advanced->setVisible(true);
         QString opened;
         testsupport::closeNextModal(opened);
-        w.mnuProgram->popup(w.mapToGlobal(QPoint(10, 10)));
-        QVERIFY(QTest::qWaitForWindowExposed(w.mnuProgram));
-        QTest::mouseClick(w.mnuProgram, Qt::LeftButton, {},
-                          w.mnuProgram->actionGeometry(w.mnuProgram_Advanced).center());
+        ui(w).mnuProgram->popup(w.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(ui(w).mnuProgram));
+        QTest::mouseClick(ui(w).mnuProgram, Qt::LeftButton, {},
+                          ui(w).mnuProgram->actionGeometry(ui(w).mnuProgram_Advanced).center());
         QTRY_COMPARE(opened, QStringLiteral("frmLogin"));
     }
 };

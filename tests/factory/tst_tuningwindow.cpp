@@ -4,6 +4,7 @@
 
 #include "factory/frmadv.h"
 #include "image/state.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/updown.h"
 #include "tests/factory/factoryfixture.h"
 #include "tests/link/linkfixture.h"
@@ -522,17 +523,17 @@ private slots:
             clickNode(w, "B0");
             QTest::mouseClick(w.CmdAdv(2), Qt::LeftButton);
         });
-        main.mnuProgram_Advanced->trigger();
+        ui(main).mnuProgram_Advanced->trigger();
         QVERIFY(reached);
         QCOMPARE(prompts.texts(), QStringList{"Data has been changed,Save?"});
 
         const QString file = dir.filePath(QStringLiteral("tuning.dat"));
         prompts.files.enqueue(file);
-        main.mnuFile_SaveAs->trigger();
+        ui(main).mnuFile_SaveAs->trigger();
         prompts.answers.enqueue(Answer::Ok);
-        main.mnuFile_New->trigger();
+        ui(main).mnuFile_New->trigger();
         prompts.files.enqueue(file);
-        main.mnuFile_Open->trigger();
+        ui(main).mnuFile_Open->trigger();
         QByteArray expected = before;
         expected[0x0FF3 - 0x0EE0] = char(77);
         expected[0x0F63 - 0x0EE0] = char(123);
@@ -545,7 +546,7 @@ private slots:
             QTest::mouseClick(w.CmdAdv(7), Qt::LeftButton);
             QVERIFY(waitFor([&] { return w.Label2()->isHidden(); }));
         });
-        main.mnuProgram_Advanced->trigger();
+        ui(main).mnuProgram_Advanced->trigger();
         QCOMPARE(link.radio->memory().mid(0x0EE0, 288), expected);
     }
 };

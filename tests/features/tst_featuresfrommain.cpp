@@ -3,6 +3,7 @@
 
 #include "features/frmopsign.h"
 #include "image/state.h"
+#include "mainwin/mainwindowaccess.h"
 #include "tests/features/featurefixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/scriptedprompts.h"
@@ -46,7 +47,7 @@ Shown openFeatures(frmMain& w, const std::function<void(FrmOpSign&)>& act = {})
             act(*f);
         QTest::mouseClick(f->CmdOps[2], Qt::LeftButton);
     });
-    w.mnuProgram_OPSign->trigger();
+    ui(w).mnuProgram_OPSign->trigger();
     return shown;
 }
 
@@ -97,9 +98,9 @@ private slots:
         MainWindow w;
         QVERIFY(showActive(w));
         ScriptedPrompts prompts;
-        QCOMPARE(w.mnuProgram_OPSign->text(), language == 0 ? QStringLiteral("&Optional Features")
+        QCOMPARE(ui(w).mnuProgram_OPSign->text(), language == 0 ? QStringLiteral("&Optional Features")
                                                              : QStringLiteral("可选功能(&O)"));
-        QVERIFY(w.mnuSet_Manual->isChecked());
+        QVERIFY(ui(w).mnuSet_Manual->isChecked());
 
         const Shown first = openFeatures(w, editAndSave);
         QCOMPARE(first.title, title);
@@ -109,18 +110,18 @@ private slots:
         QCOMPARE(int(m.at(0x0832) & 0x30), 0x30);  // side tone, PTT ID type DTMF
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(m.ptr(0x0D90)), 4), QByteArray::fromHex("010A0EFF"));
         QCOMPARE(int(m.at(0x0831) & 0x10), 0);
-        QVERIFY(!w.mnuSet_Manual->isChecked());
+        QVERIFY(!ui(w).mnuSet_Manual->isChecked());
         QVERIFY(MemDataChanged());
 
         const QString file = dir.filePath(QStringLiteral("features%1.dat").arg(language));
         prompts.files.enqueue(file);
-        w.mnuFile_SaveAs->trigger();
+        ui(w).mnuFile_SaveAs->trigger();
         prompts.answers.enqueue(platform::Answer::Ok);
-        w.mnuFile_New->trigger();
+        ui(w).mnuFile_New->trigger();
         QCOMPARE(int(st().MemData.at(0x0834)), 5);
         prompts.files.enqueue(file);
-        w.mnuFile_Open->trigger();
-        QVERIFY(!w.mnuSet_Manual->isChecked());
+        ui(w).mnuFile_Open->trigger();
+        QVERIFY(!ui(w).mnuSet_Manual->isChecked());
 
         const Shown again = openFeatures(w);
         QCOMPARE(again.squelch, 6);
@@ -138,10 +139,10 @@ private slots:
         freshStart();
         MainWindow w;
         QVERIFY(showActive(w));
-        QVERIFY(!w.mnuProgram_OptFeatures->isVisible());
+        QVERIFY(!ui(w).mnuProgram_OptFeatures->isVisible());
         QString opened;
         const QPointer<QObject> watch = testsupport::closeNextModal(opened);
-        w.mnuProgram_OptFeatures->trigger();
+        ui(w).mnuProgram_OptFeatures->trigger();
         QTest::qWait(50);
         delete watch.data();
         QVERIFY(opened.isEmpty());
@@ -151,7 +152,7 @@ private slots:
             QCOMPARE(modal->parentWidget(), &w);
             modal->close();
         });
-        w.mnuProgram_OPSign->trigger();
+        ui(w).mnuProgram_OPSign->trigger();
         QCOMPARE(opened, QStringLiteral("FrmOpSign"));
     }
 };

@@ -4,6 +4,7 @@
 #include "features/frmembmsg.h"
 #include "features/frmradio.h"
 #include "image/state.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/editboxhook.h"
 #include "platform/flexgrid.h"
 #include "tests/features/featurefixture.h"
@@ -340,7 +341,7 @@ private slots:
                 radio->cboRadioCh->setCurrentIndex(2);
                 radio->Command1->click();
             });
-            w.mnuProgram_ANI->trigger();
+            ui(w).mnuProgram_ANI->trigger();
             QCOMPARE(int(st().MemData.at(0x0839)), 2);
             QCOMPARE(bytesAt(0x0850, 8), hex("08 81 00 00 FF FF FF FF"));
 
@@ -351,7 +352,7 @@ private slots:
                 QTest::keyClicks(message->txtMsg, QStringLiteral("HELLO"));
                 message->CmdOk->click();
             });
-            w.mnuProgram_EmbMsg->trigger();
+            ui(w).mnuProgram_EmbMsg->trigger();
             QCOMPARE(bytesAt(0x0D10, 6), hex("48 45 4C 4C 4F FF"));
             QVERIFY(MemDataChanged());
             prompts.files.enqueue(file);
@@ -360,7 +361,7 @@ private slots:
         freshStart();
         MainWindow again;
         prompts.files.enqueue(file);
-        again.mnuFile_Open->trigger();
+        ui(again).mnuFile_Open->trigger();
         QCOMPARE(int(st().MemData.at(0x0839)), 2);
         QCOMPARE(bytesAt(0x0850, 4), hex("08 81 00 00"));
         QCOMPARE(bytesAt(0x0D10, 6), hex("48 45 4C 4C 4F FF"));
@@ -370,7 +371,7 @@ private slots:
             opened = radio->MSRadioGrid->textMatrix(1, 1) + radio->cboRadioCh->currentText();
             radio->Command2->click();
         });
-        again.mnuProgram_ANI->trigger();
+        ui(again).mnuProgram_ANI->trigger();
         QCOMPARE(opened, QStringLiteral("88.10000CH3"));
     }
 };

@@ -11,6 +11,7 @@
 #include "link/frmclone.h"
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/comports.h"
 #include "platform/flexgrid.h"
 #include "platform/updown.h"
@@ -68,7 +69,7 @@ void openFeatures(frmMain& w, const std::function<void(FrmOpSign&)>& act)
         act(*f);
         QTest::mouseClick(f->CmdOps[2], Qt::LeftButton);
     });
-    w.mnuProgram_OPSign->trigger();
+    ui(w).mnuProgram_OPSign->trigger();
 }
 
 void pressOn(QWidget* w, Qt::Key key)
@@ -95,7 +96,7 @@ class TestSignalFromMain : public QObject {
             return false;
         radio->memory() = radioMemory();
         platform::setComPortOverride(1, radio->devicePath());
-        w.mnuTransfer_Read->trigger();
+        ui(w).mnuTransfer_Read->trigger();
         const bool done = QTest::qWaitFor(
             [&w] { return w.staPanel(QStringLiteral("ComStatus"))->text() == QLatin1String("Complete.") && w.isEnabled(); },
             20000);
@@ -134,16 +135,16 @@ private slots:
         QVERIFY(showActive(w));
         QVERIFY(readRadio(w, '1'));
         if (panelShown)
-            w.mnuSet_GUI->trigger();
-        QCOMPARE(w.PicGUI->isHidden(), !panelShown);
+            ui(w).mnuSet_GUI->trigger();
+        QCOMPARE(ui(w).PicGUI->isHidden(), !panelShown);
         openFeatures(w, [](FrmOpSign& f) {
             clickNode(f.TreeOPS, nodeOf(f, QStringLiteral("C1")));
             pressOn(f.dtmfPage->CboDTMFd[0], Qt::Key_Down);
             QTest::mouseClick(f.CmdOps[0], Qt::LeftButton);
         });
         QCOMPARE(codeOf(1), Code000);
-        QCOMPARE(w.PicGUI->TxtSignalGUI->maxLength(), 3);
-        QCOMPARE(w.PicGUI->TxtSignalGUI->text(), QStringLiteral("000"));
+        QCOMPARE(ui(w).PicGUI->TxtSignalGUI->maxLength(), 3);
+        QCOMPARE(ui(w).PicGUI->TxtSignalGUI->text(), QStringLiteral("000"));
         QCOMPARE(int(st().MemData.at(0x0833) & 0x04), 0x04);
 
         // Commands that commit a pending edit, on other channels of both areas.
@@ -151,9 +152,9 @@ private slots:
         w.CommitPendingEdit();
         w.showArea(0);
         if (panelShown)
-            w.PicGUI->UDChannelGUI->setValue(2);
+            ui(w).PicGUI->UDChannelGUI->setValue(2);
         else
-            w.ChannelGrid->setCell(2, 1);
+            ui(w).ChannelGrid->setCell(2, 1);
         w.CommitPendingEdit();
         QCOMPARE(codeOf(2), Code123);
         QCOMPARE(codeOf(129), Code123);
@@ -175,7 +176,7 @@ private slots:
             pressOn(f.dtmfPage->CboDTMFd[0], Qt::Key_Up);
             QTest::mouseClick(f.CmdOps[0], Qt::LeftButton);
         });
-        QCOMPARE(w.PicGUI->TxtSignalGUI->maxLength(), 10);
+        QCOMPARE(ui(w).PicGUI->TxtSignalGUI->maxLength(), 10);
         QCOMPARE(codeOf(1), Code000);
         QCOMPARE(int(st().MemData.at(0x0833) & 0x04), 0);
     }
@@ -210,13 +211,13 @@ private slots:
         prompts.files.enqueue(file);
         QVERIFY(w.mnuFile_SaveAs_Click());
         prompts.answers.enqueue(platform::Answer::Ok);
-        w.mnuFile_New->trigger();
+        ui(w).mnuFile_New->trigger();
         QCOMPARE(st().SignalMode, '0');
         QVERIFY(readRadio(w, '2'));
         QCOMPARE(bytesAt(st().MemData, 0x0E70, 8), QByteArray(8, char(0xFF)));
         prompts.files.enqueue(file);
         prompts.answers.enqueue(platform::Answer::Yes);
-        w.mnuFile_Open->trigger();
+        ui(w).mnuFile_Open->trigger();
         openFeatures(w, [](FrmOpSign& f) {
             FiveToneView* p = f.fiveTonePage;
             QCOMPARE(p->Txt5Tone2[0]->text(), QStringLiteral("12AB345"));
@@ -248,10 +249,10 @@ private slots:
         prompts.files.enqueue(file);
         QVERIFY(w.mnuFile_SaveAs_Click());
         prompts.answers.enqueue(platform::Answer::Ok);
-        w.mnuFile_New->trigger();
+        ui(w).mnuFile_New->trigger();
         prompts.files.enqueue(file);
-        w.mnuFile_Open->trigger();
-        w.OptModel[1]->click();
+        ui(w).mnuFile_Open->trigger();
+        ui(w).OptModel[1]->click();
         openFeatures(w, [](FrmOpSign& f) {
             QCOMPARE(f.nodeCount(), 7);
             QCOMPARE(f.dtmfPage->GridDTMF->textMatrix(2, 1), QStringLiteral("12*#A"));

@@ -6,6 +6,7 @@
 #include "image/state.h"
 #include "link/clonelink.h"
 #include "link/frmclone.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/comports.h"
 #include "platform/flexgrid.h"
 #include "tests/features/featurefixture.h"
@@ -258,7 +259,7 @@ private slots:
         ScriptedPrompts prompts;
         freshImage();
         MainWindow m;
-        m.mnuTransfer_Read->trigger();
+        ui(m).mnuTransfer_Read->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(m.staPanel(QStringLiteral("ComStatus"))->text(), QStringLiteral("Complete."), 20000);
         QTRY_VERIFY(m.isEnabled());
         delete frmClone::loaded();
@@ -279,7 +280,7 @@ private slots:
             QTest::mouseClick(w->CmdOps[0], Qt::LeftButton);
             QTest::mouseClick(w->CmdOps[2], Qt::LeftButton);
         });
-        m.mnuProgram_OPSign->trigger();
+        ui(m).mnuProgram_OPSign->trigger();
         QCOMPARE(shown, (QStringList{"1000.0", "1500.0", "50"}));
         QCOMPARE(bytesAt(0x0C50, 5), hex("27 10 4E 20 32"));
         QCOMPARE(bytesAt(0x0CB0, 6), hex("2E E0 2E E0 FF FF"));
@@ -290,7 +291,7 @@ private slots:
         freshImage();
         MainWindow again;
         prompts.files.enqueue(dir.filePath(QStringLiteral("two-tone.dat")));
-        again.mnuFile_Open->trigger();
+        ui(again).mnuFile_Open->trigger();
         QVERIFY(st().MemData == edited);
     }
 };

@@ -9,6 +9,7 @@
 #include "platform/flexgrid.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QSettings>
 #include <QStringList>
 #include <QTest>
@@ -85,39 +86,45 @@ class CommandSpy : public frmMain {
 public:
     QStringList calls;
 
-    void CommitPendingEdit() override { calls << QStringLiteral("commit"); }
-    void mnuFile_New_Click() override { calls << QStringLiteral("New"); }
-    void mnuFile_Open_Click() override { calls << QStringLiteral("Open"); }
-    bool mnuFile_Save_Click() override { return calls << QStringLiteral("Save"), true; }
-    bool mnuFile_SaveAs_Click() override { return calls << QStringLiteral("SaveAs"), true; }
-    void mnuFile_Exit_Click() override { calls << QStringLiteral("Exit"); }
-    void mnuTransfer_Read_Click() override { calls << QStringLiteral("Read"); }
-    void mnuTransfer_Write_Click() override { calls << QStringLiteral("Write"); }
-    void mnuSet_SingleClick_Click() override { calls << QStringLiteral("SingleClick"); }
-    void mnuSet_Manual_Click() override { calls << QStringLiteral("Manual"); }
-    void mnuSet_COM_Click() override { calls << QStringLiteral("COM"); }
-    void mnuSet_LanE_Click() override { calls << QStringLiteral("LanE"); }
-    void mnuSet_LanC_Click() override { calls << QStringLiteral("LanC"); }
-    void mnuView_Buttons_Click() override { calls << QStringLiteral("Buttons"); }
-    void mnuView_Status_Click() override { calls << QStringLiteral("Status"); }
-    void mnuEdit_Delete_Click() override { calls << QStringLiteral("Delete"); }
-    void mnuEdit_Copy_Click() override { calls << QStringLiteral("Copy"); }
-    void mnuEdit_Paste_Click() override { calls << QStringLiteral("Paste"); }
-    void mnuEdit_Clear_Click() override { calls << QStringLiteral("Clear"); }
-    void CmdButtons_Click(int index) override { calls << QStringLiteral("CmdButtons%1").arg(index); }
-    void mnuSet_GUI_Click() override { calls << QStringLiteral("GUI"); }
-    void mnuView_Columns_Click() override { calls << QStringLiteral("Columns"); }
-    void mnuProgram_OPSign_Click() override { calls << QStringLiteral("OPSign"); }
-    void mnuProgram_ANI_Click() override { calls << QStringLiteral("ANI"); }
-    void mnuProgram_EmbMsg_Click() override { calls << QStringLiteral("EmbMsg"); }
-    void mnuProgram_Advanced_Click() override { calls << QStringLiteral("Advanced"); }
-    void mnuHelp_About_Click() override { calls << QStringLiteral("About"); }
-    void toggleMemoryMap() override { calls << QStringLiteral("MemoryMap"); }
+    void commitPendingEdit() override { calls << QStringLiteral("commit"); }
+    void runChannelCommand(int index) override { calls << QStringLiteral("CmdButtons%1").arg(index); }
+    void runCommand(MenuCommand command) override
+    {
+        static const QHash<MenuCommand, QString> names = {
+            {MenuCommand::New, QStringLiteral("New")},
+            {MenuCommand::Open, QStringLiteral("Open")},
+            {MenuCommand::Save, QStringLiteral("Save")},
+            {MenuCommand::SaveAs, QStringLiteral("SaveAs")},
+            {MenuCommand::Exit, QStringLiteral("Exit")},
+            {MenuCommand::Copy, QStringLiteral("Copy")},
+            {MenuCommand::Paste, QStringLiteral("Paste")},
+            {MenuCommand::Clear, QStringLiteral("Clear")},
+            {MenuCommand::Delete, QStringLiteral("Delete")},
+            {MenuCommand::OPSign, QStringLiteral("OPSign")},
+            {MenuCommand::ANI, QStringLiteral("ANI")},
+            {MenuCommand::EmbMsg, QStringLiteral("EmbMsg")},
+            {MenuCommand::Advanced, QStringLiteral("Advanced")},
+            {MenuCommand::Read, QStringLiteral("Read")},
+            {MenuCommand::Write, QStringLiteral("Write")},
+            {MenuCommand::GUI, QStringLiteral("GUI")},
+            {MenuCommand::SingleClick, QStringLiteral("SingleClick")},
+            {MenuCommand::Manual, QStringLiteral("Manual")},
+            {MenuCommand::COM, QStringLiteral("COM")},
+            {MenuCommand::LanE, QStringLiteral("LanE")},
+            {MenuCommand::LanC, QStringLiteral("LanC")},
+            {MenuCommand::Status, QStringLiteral("Status")},
+            {MenuCommand::Buttons, QStringLiteral("Buttons")},
+            {MenuCommand::Columns, QStringLiteral("Columns")},
+            {MenuCommand::About, QStringLiteral("About")},
+            {MenuCommand::MemoryMap, QStringLiteral("MemoryMap")},
+        };
+        calls << names.value(command, QStringLiteral("unnamed command %1").arg(int(command)));
+    }
 };
 
 // Runs the commands for real and counts the pending-edit commits they make.
 class CommitCounter : public frmMain {
 public:
     int commits = 0;
-    void CommitPendingEdit() override { ++commits; }
+    void commitPendingEdit() override { ++commits; }
 };

@@ -8,6 +8,7 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/mainwindowaccess.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
@@ -313,7 +314,7 @@ private slots:
     {
         Window win;
         QVERIFY(win.start());
-        ChannelPanel* p = win.w.PicGUI;
+        ChannelPanel* p = ui(win.w).PicGUI;
         // A receive frequency left in the panel's box with its commit pending: the panel's
         // commit stores it into row 1, the current row.
         const auto arm = [p](const char* freq) {
@@ -380,7 +381,7 @@ private slots:
         putChannel(3, 446.0, QStringLiteral("FULL"));
         win.refresh();
         if (!singleClick)
-            win.w.mnuSet_SingleClick->trigger();
+            ui(win.w).mnuSet_SingleClick->trigger();
         QWidget* vp = win.grid->viewport();
         const QPoint at = cellCentre(win.grid, row, col);
         // A double click is a click followed by the double-click event.
@@ -672,7 +673,7 @@ private slots:
         win.grid->setCell(row, 5);
         const MemImage before = st().MemData;
 
-        win.w.CmdButtons[std::size_t(button)]->click();
+        ui(win.w).CmdButtons[std::size_t(button)]->click();
         QCOMPARE(rxColumn(win.grid, {1, 2, 3, 4, 5, 6, 127, 128}), rows);
         QCOMPARE(prompts.messages.size(), answer >= 0 ? 1 : 0);
         if (answer >= 0) {
@@ -712,15 +713,15 @@ private slots:
         putChannel(5, 445, QStringLiteral("FIVE"));
         putChannel(9, 449, QStringLiteral("NINE"));
         win.refresh();
-        QVERIFY(!win.w.mnuEdit_Paste->isEnabled());
+        QVERIFY(!ui(win.w).mnuEdit_Paste->isEnabled());
         // Copy of an empty row keeps Paste disabled.
         win.grid->setCell(1, 3);
         QTest::keyClick(win.grid, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(!win.w.mnuEdit_Paste->isEnabled());
+        QVERIFY(!ui(win.w).mnuEdit_Paste->isEnabled());
 
         win.grid->setCell(5, 3);
         QTest::keyClick(win.grid, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(win.w.mnuEdit_Paste->isEnabled());
+        QVERIFY(ui(win.w).mnuEdit_Paste->isEnabled());
         QVERIFY(win.w.tlbButton(QStringLiteral("Paste"))->isEnabled());
         QCOMPARE(win.grid->col(), 1);
 
@@ -736,7 +737,7 @@ private slots:
         QCOMPARE(win.grid->col(), 1);
 
         // Edit Clear empties the row and its record but keeps the name bytes.
-        win.w.mnuEdit_Clear->trigger();
+        ui(win.w).mnuEdit_Clear->trigger();
         QVERIFY(channelRecord(2).isEmpty());
         QCOMPARE(win.grid->cell(2, ColName), QString());
     }
@@ -753,7 +754,7 @@ private slots:
         QTest::keyClick(win.text(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(win.grid->cell(1, 1), QStringLiteral("447.00000"));
         QCOMPARE(win.open(), QString());
-        QVERIFY(win.w.mnuEdit_Paste->isEnabled());
+        QVERIFY(ui(win.w).mnuEdit_Paste->isEnabled());
 
         win.enterOn(2, 1);
         QTest::keyClick(win.text(), Qt::Key_V, Qt::ControlModifier);
@@ -776,14 +777,14 @@ private slots:
         win.refresh();
         win.grid->setCell(1, 1);
         QTest::keyClick(win.grid, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(win.w.mnuEdit_Paste->isEnabled());
+        QVERIFY(ui(win.w).mnuEdit_Paste->isEnabled());
         win.grid->setCurrentCell(-1, -1);
         const MemImage before = st().MemData;
-        win.w.mnuEdit_Paste->trigger();
-        win.w.mnuEdit_Clear->trigger();
-        win.w.mnuEdit_Copy->trigger();
+        ui(win.w).mnuEdit_Paste->trigger();
+        ui(win.w).mnuEdit_Clear->trigger();
+        ui(win.w).mnuEdit_Copy->trigger();
         st().CurRow = 0;
-        for (QPushButton* b : win.w.CmdButtons)
+        for (QPushButton* b : ui(win.w).CmdButtons)
             b->click();
         QVERIFY(st().MemData == before);
     }
@@ -843,8 +844,8 @@ private slots:
         QCOMPARE(win.w.channelArea(1).grid->cell(2, 1), QStringLiteral("446.00625"));
         QCOMPARE(win.w.channelArea(1).grid->cell(2, 8), QStringLiteral("BASE 2 "));
         win.w.showArea(0);
-        QCOMPARE(win.w.ChannelGrid->cell(1, 1), QStringLiteral("146.52000"));
-        QCOMPARE(win.w.ChannelGrid->cell(1, 8), QStringLiteral("HOME   "));
+        QCOMPARE(ui(win.w).ChannelGrid->cell(1, 1), QStringLiteral("146.52000"));
+        QCOMPARE(ui(win.w).ChannelGrid->cell(1, 8), QStringLiteral("HOME   "));
     }
 };
 

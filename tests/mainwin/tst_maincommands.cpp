@@ -6,6 +6,7 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/help.h"
 #include "platform/twips.h"
 #include "tests/mainwin/mainfixture.h"
@@ -103,7 +104,7 @@ private slots:
         Started<CommandSpy> w;
         QVERIFY(showActive(w));
         w.setPasteEnabled(true);
-        QWidget* button = w.tlbActions->widgetForAction(w.tlbButton(key));
+        QWidget* button = ui(w).tlbActions->widgetForAction(w.tlbButton(key));
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
         // The button's release over the toolbar commits as well.
@@ -116,8 +117,8 @@ private slots:
     {
         Started<CommandSpy> w;
         QVERIFY(showActive(w));
-        QTest::mouseClick(w.tlbActions->widgetForAction(w.tlbButton(QStringLiteral("Paste"))), Qt::LeftButton);
-        QTest::keyClick(w.ChannelGrid, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(ui(w).tlbActions->widgetForAction(w.tlbButton(QStringLiteral("Paste"))), Qt::LeftButton);
+        QTest::keyClick(ui(w).ChannelGrid, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(!w.calls.contains(QStringLiteral("Paste")));
     }
 
@@ -125,7 +126,7 @@ private slots:
     {
         Started<CommandSpy> w;
         for (int i = 0; i < 5; ++i)
-            w.CmdButtons[std::size_t(i)]->click();
+            ui(w).CmdButtons[std::size_t(i)]->click();
         QCOMPARE(w.calls, QStringList({"CmdButtons0", "CmdButtons1", "CmdButtons2", "CmdButtons3",
                                        "CmdButtons4"}));
     }
@@ -155,8 +156,8 @@ private slots:
         Started<CommandSpy> w;
         QVERIFY(showActive(w));
         w.setPasteEnabled(true);
-        w.ChannelGrid->setFocus();
-        QTest::keyClick(w.ChannelGrid, Qt::Key(key), Qt::ControlModifier);
+        ui(w).ChannelGrid->setFocus();
+        QTest::keyClick(ui(w).ChannelGrid, Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(w.calls, command.isEmpty() ? QStringList() : QStringList{command});
     }
 
@@ -186,9 +187,9 @@ private slots:
         QFETCH(bool, toggles);
         Started<CommandSpy> w;
         QVERIFY(showActive(w));
-        QWidget* target = onButton ? w.tlbActions->widgetForAction(w.tlbButton(QStringLiteral("New")))
-                                   : w.tlbActions;
-        const QPoint at = onButton ? target->rect().center() : QPoint(w.tlbActions->width() / 2, 2);
+        QWidget* target = onButton ? ui(w).tlbActions->widgetForAction(w.tlbButton(QStringLiteral("New")))
+                                   : ui(w).tlbActions;
+        const QPoint at = onButton ? target->rect().center() : QPoint(ui(w).tlbActions->width() / 2, 2);
         QTest::mousePress(target, Qt::MouseButton(button), Qt::KeyboardModifiers(mods), at);
         QTest::mouseRelease(target, Qt::MouseButton(button), Qt::KeyboardModifiers(mods), at);
         QStringList expected{"commit"};
@@ -236,31 +237,31 @@ private slots:
     {
         MainWindow w;
         const uint8_t before = st().MemData.at(ManualFlagAddr);
-        QVERIFY(w.mnuSet_Manual->isChecked());
-        w.mnuSet_Manual->trigger();
-        QVERIFY(!w.mnuSet_Manual->isChecked());
+        QVERIFY(ui(w).mnuSet_Manual->isChecked());
+        ui(w).mnuSet_Manual->trigger();
+        QVERIFY(!ui(w).mnuSet_Manual->isChecked());
         QCOMPARE(st().MemData.at(ManualFlagAddr), uint8_t(before & ~0x10));
         QVERIFY(MemDataChanged());
-        w.mnuSet_Manual->trigger();
-        QVERIFY(w.mnuSet_Manual->isChecked());
+        ui(w).mnuSet_Manual->trigger();
+        QVERIFY(ui(w).mnuSet_Manual->isChecked());
         QCOMPARE(st().MemData.at(ManualFlagAddr), before);
         QVERIFY(!MemDataChanged());
 
         // The check follows the image on every decode.
         setManualFlag(false);
         w.RefreshChannels();
-        QVERIFY(!w.mnuSet_Manual->isChecked());
+        QVERIFY(!ui(w).mnuSet_Manual->isChecked());
     }
 
     void singleClickToggle()
     {
         MainWindow w;
-        w.mnuSet_SingleClick->trigger();
+        ui(w).mnuSet_SingleClick->trigger();
         QVERIFY(!st().SingleClickEdit);
-        QVERIFY(!w.mnuSet_SingleClick->isChecked());
-        w.mnuSet_SingleClick->trigger();
+        QVERIFY(!ui(w).mnuSet_SingleClick->isChecked());
+        ui(w).mnuSet_SingleClick->trigger();
         QVERIFY(st().SingleClickEdit);
-        QVERIFY(w.mnuSet_SingleClick->isChecked());
+        QVERIFY(ui(w).mnuSet_SingleClick->isChecked());
     }
 
     // Hidden panes come back at a sixth of the width and three quarters of the height.
@@ -268,21 +269,21 @@ private slots:
     {
         MainWindow w;
         QVERIFY(showActive(w));
-        w.mnuView_Buttons->trigger();
-        QVERIFY(!w.mnuView_Buttons->isChecked());
-        QCOMPARE(w.ImgSplit0->sizes().value(0), 0);
-        w.mnuView_Buttons->trigger();
-        QVERIFY(w.mnuView_Buttons->isChecked());
-        QVERIFY(qAbs(w.ImgSplit0->sizes().value(0) - w.ImgSplit0->width() / 6) <= 2);
+        ui(w).mnuView_Buttons->trigger();
+        QVERIFY(!ui(w).mnuView_Buttons->isChecked());
+        QCOMPARE(ui(w).ImgSplit0->sizes().value(0), 0);
+        ui(w).mnuView_Buttons->trigger();
+        QVERIFY(ui(w).mnuView_Buttons->isChecked());
+        QVERIFY(qAbs(ui(w).ImgSplit0->sizes().value(0) - ui(w).ImgSplit0->width() / 6) <= 2);
 
-        w.mnuView_Status->trigger();
-        QVERIFY(!w.mnuView_Status->isChecked());
-        QCOMPARE(w.ImgSplit1->sizes().value(1), 0);
-        w.mnuView_Status->trigger();
-        QVERIFY(w.mnuView_Status->isChecked());
-        QVERIFY(qAbs(w.ImgSplit1->sizes().value(0) - w.ImgSplit1->height() * 3 / 4) <= 2);
+        ui(w).mnuView_Status->trigger();
+        QVERIFY(!ui(w).mnuView_Status->isChecked());
+        QCOMPARE(ui(w).ImgSplit1->sizes().value(1), 0);
+        ui(w).mnuView_Status->trigger();
+        QVERIFY(ui(w).mnuView_Status->isChecked());
+        QVERIFY(qAbs(ui(w).ImgSplit1->sizes().value(0) - ui(w).ImgSplit1->height() * 3 / 4) <= 2);
         // The panel follows the grid pane.
-        QCOMPARE(w.PicGUI->height(), w.picMain->mapTo(w.Picture1, QPoint(0, w.picMain->height())).y());
+        QCOMPARE(ui(w).PicGUI->height(), ui(w).picMain->mapTo(ui(w).Picture1, QPoint(0, ui(w).picMain->height())).y());
     }
 
     // The tool windows open modally over the main window; `act` runs while one is open.
@@ -303,12 +304,12 @@ private slots:
         QString opened;
         testsupport::closeNextModal(opened);
         if (command == QLatin1String("About"))
-            w.mnuHelp_About->trigger();
+            ui(w).mnuHelp_About->trigger();
         else if (command == QLatin1String("Columns"))
-            w.mnuView_Columns->trigger();
+            ui(w).mnuView_Columns->trigger();
         else {
             const auto mods = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-            QWidget* face = w.tlbActions->widgetForAction(w.tlbButton(QStringLiteral("About")));
+            QWidget* face = ui(w).tlbActions->widgetForAction(w.tlbButton(QStringLiteral("About")));
             mouseOnWindow(w, face, QEvent::MouseButtonPress, Qt::RightButton, mods);
             mouseOnWindow(w, face, QEvent::MouseButtonRelease, Qt::RightButton, mods);
         }
@@ -320,24 +321,24 @@ private slots:
     {
         MainWindow w;
         QVERIFY(showActive(w));
-        w.ChannelGrid->setColumnWidth(5 - 1, 300);
+        ui(w).ChannelGrid->setColumnWidth(5 - 1, 300);
         st().ColVisible[2] = st().ColVisibleB[2] = false;
         QString opened;
         testsupport::closeNextModal(opened);
-        w.mnuView_Columns->trigger();
-        QCOMPARE(w.ChannelGrid->colWidth(2), 0);
+        ui(w).mnuView_Columns->trigger();
+        QCOMPARE(ui(w).ChannelGrid->colWidth(2), 0);
         QCOMPARE(w.channelArea(1).grid->colWidth(2), 0);
-        QVERIFY(w.ChannelGrid->isColumnHidden(2 - 1));
-        QCOMPARE(w.ChannelGrid->columnWidth(5 - 1), twipsX(1000));
-        QCOMPARE(w.ChannelGrid->colWidth(13), 0);
-        QCOMPARE(w.ChannelGrid->colWidth(0), 600);
+        QVERIFY(ui(w).ChannelGrid->isColumnHidden(2 - 1));
+        QCOMPARE(ui(w).ChannelGrid->columnWidth(5 - 1), twipsX(1000));
+        QCOMPARE(ui(w).ChannelGrid->colWidth(13), 0);
+        QCOMPARE(ui(w).ChannelGrid->colWidth(0), 600);
     }
 
     void editMenuDoesNothingForDelete()
     {
         MainWindow w;
         const MemImage before = st().MemData;
-        w.mnuEdit_Delete->trigger();
+        ui(w).mnuEdit_Delete->trigger();
         QVERIFY(st().MemData == before);
     }
 
@@ -351,12 +352,12 @@ private slots:
         QVERIFY(showActive(w));
         const QString chm = dir.filePath(QStringLiteral("Quarnel_e.chm"));
         platform::setHelpFile(chm);
-        QTest::keyClick(w.ChannelGrid, Qt::Key_F1);
+        QTest::keyClick(ui(w).ChannelGrid, Qt::Key_F1);
         QVERIFY(opened.isEmpty());
         QFile f(chm);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        QTest::keyClick(w.ChannelGrid, Qt::Key_F1);
+        QTest::keyClick(ui(w).ChannelGrid, Qt::Key_F1);
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(chm)});
         platform::setUrlOpener(nullptr);
     }
@@ -366,21 +367,22 @@ private slots:
     {
         MainWindow w;
         QVERIFY(showActive(w));
-        w.txtMemChannel->setGeometry(10, 10, 80, 20);
-        w.txtMemChannel->show();
-        w.txtMemChannel->setFocus();
-        QTest::mouseClick(w.txtMemChannel, Qt::LeftButton);
+        ui(w).txtMemChannel->setGeometry(10, 10, 80, 20);
+        ui(w).txtMemChannel->show();
+        ui(w).txtMemChannel->setFocus();
+        QTest::mouseClick(ui(w).txtMemChannel, Qt::LeftButton);
         QVERIFY(!QApplication::activePopupWidget());
-        QTest::mousePress(w.txtMemChannel, Qt::RightButton);
-        QTest::mouseRelease(w.txtMemChannel, Qt::RightButton);
-        QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(5, 5), w.txtMemChannel->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(w.txtMemChannel, &menuRequest);
-        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(w.mnuEdit));
-        w.mnuEdit->close();
+        QTest::mousePress(ui(w).txtMemChannel, Qt::RightButton);
+        QTest::mouseRelease(ui(w).txtMemChannel, Qt::RightButton);
+        QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                      ui(w).txtMemChannel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(ui(w).txtMemChannel, &menuRequest);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(ui(w).mnuEdit));
+        ui(w).mnuEdit->close();
         // The box still takes typing afterwards.
-        w.txtMemChannel->setFocus();
-        QTest::keyClicks(w.txtMemChannel, QStringLiteral("145"));
-        QCOMPARE(w.txtMemChannel->text(), QStringLiteral("145"));
+        ui(w).txtMemChannel->setFocus();
+        QTest::keyClicks(ui(w).txtMemChannel, QStringLiteral("145"));
+        QCOMPARE(ui(w).txtMemChannel->text(), QStringLiteral("145"));
     }
 
     void middleClickPastesNothing()
@@ -389,9 +391,9 @@ private slots:
         QVERIFY(showActive(w));
         QApplication::clipboard()->setText(QStringLiteral("XYZ"), QClipboard::Selection);
         QApplication::clipboard()->setText(QStringLiteral("XYZ"));
-        w.txtMemChannel->show();
-        QTest::mouseClick(w.txtMemChannel, Qt::MiddleButton);
-        QCOMPARE(w.txtMemChannel->text(), QString());
+        ui(w).txtMemChannel->show();
+        QTest::mouseClick(ui(w).txtMemChannel, Qt::MiddleButton);
+        QCOMPARE(ui(w).txtMemChannel->text(), QString());
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     }

@@ -7,6 +7,7 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/mainwindowaccess.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
@@ -61,24 +62,24 @@ private slots:
         w.showArea(area);
         w.setPasteEnabled(true);
         prompts.files.enqueue(path("sample.dat"));
-        w.mnuFile_Open->trigger();
+        ui(w).mnuFile_Open->trigger();
 
         QVERIFY(prompts.messages.isEmpty());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quarnel [File Name: sample.dat] V1.11"));
-        QVERIFY(!w.mnuEdit_Paste->isEnabled());
+        QVERIFY(!ui(w).mnuEdit_Paste->isEnabled());
         QVERIFY(!MemDataChanged());
         if (area == 0) {
-            QCOMPARE(rowTexts(w.ChannelGrid, 1),
+            QCOMPARE(rowTexts(ui(w).ChannelGrid, 1),
                      QStringList({"146.52000", "146.52000", "67.0", "None", "High", "Add", "Wide", "CALL   ",
                                   "Off", "Off", "Off", "Off", "7", ">>"}));
-            QCOMPARE(w.ChannelGrid->textMatrix(3, 5), QStringLiteral("Low"));
-            QCOMPARE(w.ChannelGrid->textMatrix(2, 1), QString());
+            QCOMPARE(ui(w).ChannelGrid->textMatrix(3, 5), QStringLiteral("Low"));
+            QCOMPARE(ui(w).ChannelGrid->textMatrix(2, 1), QString());
         } else {
             QCOMPARE(w.channelArea(1).grid->textMatrix(1, 1), QStringLiteral("145.50000"));
             QCOMPARE(w.channelArea(1).grid->textMatrix(1, 8), QStringLiteral("BEE1   "));
         }
         // Only the area shown is decoded.
-        ChannelGridView* other = area == 0 ? w.channelArea(1).grid : w.ChannelGrid;
+        ChannelGridView* other = area == 0 ? w.channelArea(1).grid : ui(w).ChannelGrid;
         QCOMPARE(other->textMatrix(1, 1), QString());
         QCOMPARE(w.gridShown()->row(), 1);
         QCOMPARE(w.gridShown()->col(), 1);
@@ -101,7 +102,7 @@ private slots:
         MainWindow w;
         ScriptedPrompts prompts;
         QVERIFY(writeSampleFile(path("sample.dat")));
-        QVERIFY(w.mnuFile_Open->isEnabled());
+        QVERIFY(ui(w).mnuFile_Open->isEnabled());
         prompts.files.enqueue(path("sample.dat"));
         w.mnuFile_Open_Click();
         w.showArea(1);
@@ -112,15 +113,15 @@ private slots:
         if (hook)
             QCOMPARE(mainHost()->fileNew(), cleared);
         else
-            w.mnuFile_New->trigger();
+            ui(w).mnuFile_New->trigger();
 
         QCOMPARE(prompts.texts(), QStringList{"ALL data will be cleared."});
         QCOMPARE(prompts.messages[0].title, QStringLiteral("alert"));
-        QCOMPARE(w.ChannelGrid->textMatrix(1, 1).isEmpty(), cleared);
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(1, 1).isEmpty(), cleared);
         QCOMPARE(w.channelArea(1).grid->textMatrix(1, 1).isEmpty(), cleared);
         QCOMPARE(w.channelArea(1).grid->textMatrix(1, 0), QStringLiteral("B1"));
-        QCOMPARE(w.ChannelGrid->textMatrix(0, 1), QStringLiteral("RX Freq"));
-        QCOMPARE(w.mnuEdit_Paste->isEnabled(), !cleared);
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(0, 1), QStringLiteral("RX Freq"));
+        QCOMPARE(ui(w).mnuEdit_Paste->isEnabled(), !cleared);
         QCOMPARE(w.windowTitle().contains(QStringLiteral("Untitled")), cleared);
         if (cleared) {
             QCOMPARE(w.channelArea(1).grid->col(), 1);
@@ -135,7 +136,7 @@ private slots:
         ScriptedPrompts prompts;
         putChannel(2, 146.52, QStringLiteral("OLD"));
         w.RefreshChannels();
-        w.ChannelGrid->setTextMatrix(2, 8, QStringLiteral("NEW"));
+        ui(w).ChannelGrid->setTextMatrix(2, 8, QStringLiteral("NEW"));
         prompts.files.enqueue(path("names.dat"));
         QVERIFY(w.mnuFile_SaveAs_Click());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quarnel [File Name: names.dat] V1.11"));
@@ -145,8 +146,8 @@ private slots:
         freshStart();
         MainWindow again;
         prompts.files.enqueue(path("names.dat"));
-        again.mnuFile_Open->trigger();
-        QCOMPARE(again.ChannelGrid->textMatrix(2, 8), QStringLiteral("NEW    "));
+        ui(again).mnuFile_Open->trigger();
+        QCOMPARE(ui(again).ChannelGrid->textMatrix(2, 8), QStringLiteral("NEW    "));
     }
 
     void saveOfNamedFileAsksNothing()
@@ -154,12 +155,12 @@ private slots:
         MainWindow w;
         ScriptedPrompts prompts;
         prompts.files.enqueue(path("first.dat"));
-        w.mnuFile_Save->trigger();
+        ui(w).mnuFile_Save->trigger();
         QCOMPARE(prompts.fileDialogs.size(), 1);
         QCOMPARE(prompts.fileDialogs[0].fileName, QStringLiteral("Untitled.dat"));
         putChannel(5, 440.0, QStringLiteral("X"));
         QVERIFY(MemDataChanged());
-        w.mnuFile_Save->trigger();
+        ui(w).mnuFile_Save->trigger();
         QCOMPARE(prompts.fileDialogs.size(), 1);
         QVERIFY(!MemDataChanged());
         QVERIFY(prompts.messages.isEmpty());
@@ -235,7 +236,7 @@ private slots:
     {
         MainWindow w;
         QVERIFY(showActive(w));
-        w.mnuFile_Exit->trigger();
+        ui(w).mnuFile_Exit->trigger();
         QVERIFY(!w.isVisible());
     }
 
@@ -248,8 +249,8 @@ private slots:
         putChannel(129, 145.5, QStringLiteral("B-ONE"));
         w.RefreshChannels();
         QCOMPARE(w.channelArea(1).grid->textMatrix(1, 1), QString());
-        w.ChannelGrid->setTextMatrix(1, 8, QStringLiteral("RENAMED"));
-        w.ChannelGrid->setCell(4, 6);
+        ui(w).ChannelGrid->setTextMatrix(1, 8, QStringLiteral("RENAMED"));
+        ui(w).ChannelGrid->setCell(4, 6);
 
         w.showArea(1);
         QCOMPARE(st().CurArea, uint8_t(1));
@@ -267,7 +268,7 @@ private slots:
         putChannel(130, 147.0, QStringLiteral("LATE"));
         w.showArea(0);
         QCOMPARE(st().CurArea, uint8_t(0));
-        QCOMPARE(w.ChannelGrid->textMatrix(1, 8), QStringLiteral("RENAMED"));
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(1, 8), QStringLiteral("RENAMED"));
         w.showArea(1);
         QCOMPARE(w.channelArea(1).grid->textMatrix(2, 1), QStringLiteral("147.00000"));
     }
@@ -289,10 +290,10 @@ private slots:
         MainWindow w;
         st().SignalMode = mode;
         w.RefreshChannels();
-        QVERIFY(w.OptModel[std::size_t(button)]->isChecked());
+        QVERIFY(ui(w).OptModel[std::size_t(button)]->isChecked());
         QCOMPARE(st().SignalMode, mode);
         QStringList shown;
-        QComboBox* list = w.PicGUI->CboSignalGUI[0];
+        QComboBox* list = ui(w).PicGUI->CboSignalGUI[0];
         for (int i = 0; i < list->count(); ++i)
             shown << list->itemText(i);
         QCOMPARE(list->currentIndex(), -1);
@@ -304,9 +305,9 @@ private slots:
     {
         MainWindow w;
         QVERIFY(showActive(w));
-        QTest::mouseClick(w.OptModel[1], Qt::LeftButton);
+        QTest::mouseClick(ui(w).OptModel[1], Qt::LeftButton);
         QCOMPARE(st().SignalMode, '1');
-        QTest::mouseClick(w.OptModel[0], Qt::LeftButton);
+        QTest::mouseClick(ui(w).OptModel[0], Qt::LeftButton);
         QCOMPARE(st().SignalMode, '0');
     }
 };

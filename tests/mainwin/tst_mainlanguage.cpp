@@ -6,6 +6,7 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/mainwindowaccess.h"
 #include "model1/quarnelprofile.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/testmain.h"
@@ -47,7 +48,7 @@ QMap<QString, QString> textsOf(frmMain& w)
             items << c->itemText(i);
         t.insert(QStringLiteral("list ") + c->objectName(), items.join(QLatin1Char('\n')));
     }
-    for (ChannelGridView* g : {w.ChannelGrid, w.channelArea(1).grid})
+    for (ChannelGridView* g : {ui(w).ChannelGrid, w.channelArea(1).grid})
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 15; ++c)
                 t.insert(QStringLiteral("cell %1 %2 %3").arg(g->objectName()).arg(r).arg(c), g->textMatrix(r, c));
@@ -89,13 +90,13 @@ private slots:
         MainWindow w;
         putChannel(1, 146.52, QStringLiteral("ONE"));
         w.RefreshChannels();
-        w.ChannelGrid->setCell(6, 4);
+        ui(w).ChannelGrid->setCell(6, 4);
         const QMap<QString, QString> english = textsOf(w);
 
-        w.mnuSet_LanC->trigger();
+        ui(w).mnuSet_LanC->trigger();
         QCOMPARE(st().Language, uint8_t(1));
-        QVERIFY(w.mnuSet_LanC->isChecked());
-        QVERIFY(!w.mnuSet_LanE->isChecked());
+        QVERIFY(ui(w).mnuSet_LanC->isChecked());
+        QVERIFY(!ui(w).mnuSet_LanE->isChecked());
         const QMap<QString, QString> chinese = textsOf(w);
         QCOMPARE(chinese.keys(), english.keys());
         for (auto it = english.cbegin(); it != english.cend(); ++it) {
@@ -124,10 +125,10 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Quarnel [File Name: Untitled] V1.11"));
         QCOMPARE(qtButtonText(QMessageBox::Cancel), QStringLiteral("取消"));
         // The decode puts the current cell back at the start.
-        QCOMPARE(w.ChannelGrid->row(), 1);
-        QCOMPARE(w.ChannelGrid->col(), 1);
+        QCOMPARE(ui(w).ChannelGrid->row(), 1);
+        QCOMPARE(ui(w).ChannelGrid->col(), 1);
 
-        w.mnuSet_LanE->trigger();
+        ui(w).mnuSet_LanE->trigger();
         QMap<QString, QString> back = textsOf(w);
         QCOMPARE(back, english);
         QCOMPARE(qtButtonText(QMessageBox::Cancel), QStringLiteral("Cancel"));
@@ -137,9 +138,9 @@ private slots:
     void choosingSameLanguageKeepsCheck()
     {
         MainWindow w;
-        w.mnuSet_LanE->trigger();
-        QVERIFY(w.mnuSet_LanE->isChecked());
-        QVERIFY(!w.mnuSet_LanC->isChecked());
+        ui(w).mnuSet_LanE->trigger();
+        QVERIFY(ui(w).mnuSet_LanE->isChecked());
+        QVERIFY(!ui(w).mnuSet_LanC->isChecked());
         QCOMPARE(st().Language, uint8_t(0));
     }
 
@@ -150,7 +151,7 @@ private slots:
         putChannel(129, 145.5, QStringLiteral("B"));
         w.showArea(1);
         w.showArea(0);
-        w.mnuSet_LanC->trigger();
+        ui(w).mnuSet_LanC->trigger();
         QCOMPARE(w.channelArea(1).grid->textMatrix(1, 5), QStringLiteral("High"));
         QCOMPARE(w.channelArea(1).grid->textMatrix(0, 5), QStringLiteral("发射功率"));
         w.showArea(1);
@@ -161,19 +162,19 @@ private slots:
     {
         {
             MainWindow w;
-            w.mnuSet_LanC->trigger();
+            ui(w).mnuSet_LanC->trigger();
             QVERIFY(w.close());
         }
         QCOMPARE(languageInSettings().toString(), QStringLiteral("1"));
         resetState(quarnelProfile());
         MainWindow again;
         QCOMPARE(st().Language, uint8_t(1));
-        QVERIFY(again.mnuSet_LanC->isChecked());
-        QCOMPARE(again.mnuHelp->title(), QStringLiteral("帮助(&H)"));
+        QVERIFY(ui(again).mnuSet_LanC->isChecked());
+        QCOMPARE(ui(again).mnuHelp->title(), QStringLiteral("帮助(&H)"));
         QCOMPARE(again.channelArea(1).grid->textMatrix(0, 1), QStringLiteral("接收频率"));
         QCOMPARE(qtButtonText(QMessageBox::Ok), QStringLiteral("确定"));
         {
-            again.mnuSet_LanE->trigger();
+            ui(again).mnuSet_LanE->trigger();
             QVERIFY(again.close());
         }
         QCOMPARE(languageInSettings().toString(), QStringLiteral("0"));
@@ -188,28 +189,28 @@ private slots:
         w.RefreshChannels();
         setCurrentRow(2);
         ChannelList list;
-        QVERIFY(list.run(*w.ChannelGrid, ChannelList::Up, [] { return true; }));
-        QCOMPARE(w.ChannelGrid->textMatrix(1, 8), QStringLiteral("SECOND "));
+        QVERIFY(list.run(*ui(w).ChannelGrid, ChannelList::Up, [] { return true; }));
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(1, 8), QStringLiteral("SECOND "));
 
-        w.mnuSet_LanC->trigger();
-        QCOMPARE(w.ChannelGrid->textMatrix(1, 1), QStringLiteral("147.00000"));
-        QCOMPARE(w.ChannelGrid->textMatrix(1, 8), QStringLiteral("SECOND "));
-        QCOMPARE(w.ChannelGrid->textMatrix(2, 8), QStringLiteral("FIRST  "));
+        ui(w).mnuSet_LanC->trigger();
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(1, 1), QStringLiteral("147.00000"));
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(1, 8), QStringLiteral("SECOND "));
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(2, 8), QStringLiteral("FIRST  "));
     }
 
     // The auto-reply entries follow the language only in the simple mode.
     void autoReplyFollowsOnlyInSimpleMode()
     {
         MainWindow w;
-        QComboBox* autoReply = w.PicGUI->CboSignalGUI[1];
+        QComboBox* autoReply = ui(w).PicGUI->CboSignalGUI[1];
         st().SignalMode = '1';
         w.RefreshChannels();
-        w.mnuSet_LanC->trigger();
+        ui(w).mnuSet_LanC->trigger();
         QCOMPARE(autoReply->itemText(0), QStringLiteral("Off"));
-        QCOMPARE(w.PicGUI->CboSignalGUI[0]->itemText(0), QStringLiteral("无"));
+        QCOMPARE(ui(w).PicGUI->CboSignalGUI[0]->itemText(0), QStringLiteral("无"));
         st().SignalMode = '0';
         w.RefreshChannels();
-        w.mnuSet_LanC->trigger();
+        ui(w).mnuSet_LanC->trigger();
         QCOMPARE(autoReply->itemText(0), QStringLiteral("关"));
         QCOMPARE(autoReply->count(), 2);
     }

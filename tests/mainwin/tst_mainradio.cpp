@@ -6,6 +6,7 @@
 #include "link/frmclone.h"
 #include "mainwin/channelgridview.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/comports.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/scriptedprompts.h"
@@ -78,16 +79,16 @@ private slots:
         ScriptedPrompts prompts;
         MainWindow w;
         w.showArea(area);
-        w.mnuTransfer_Read->trigger();
+        ui(w).mnuTransfer_Read->trigger();
         QCOMPARE(prompts.texts().value(0), QStringLiteral("Read data from radio\r\nDo you wish to continue?"));
         QTRY_COMPARE_WITH_TIMEOUT(w.staPanel(QStringLiteral("ComStatus"))->text(), QStringLiteral("Complete."), 20000);
         QTRY_VERIFY(w.isEnabled());
-        QVERIFY(!w.TxtStatus->toPlainText().isEmpty());
+        QVERIFY(!ui(w).TxtStatus->toPlainText().isEmpty());
         QVERIFY(!MemDataChanged());
-        QVERIFY(!w.mnuSet_Manual->isChecked());
+        QVERIFY(!ui(w).mnuSet_Manual->isChecked());
 
-        ChannelGridView* shown = area == 0 ? w.ChannelGrid : w.channelArea(1).grid;
-        ChannelGridView* other = area == 0 ? w.channelArea(1).grid : w.ChannelGrid;
+        ChannelGridView* shown = area == 0 ? ui(w).ChannelGrid : w.channelArea(1).grid;
+        ChannelGridView* other = area == 0 ? w.channelArea(1).grid : ui(w).ChannelGrid;
         if (area == 0) {
             QCOMPARE(rowTexts(shown, 1), QStringList({"146.52000", "146.52000", "67.0", "None", "High", "Add", "Wide",
                                                       "CALL   ", "Off", "Off", "Off", "Off", "7", ">>"}));
@@ -114,11 +115,11 @@ private slots:
         MainWindow again;
         again.showArea(area);
         prompts.files.enqueue(dir.filePath(QStringLiteral("read.dat")));
-        again.mnuFile_Open->trigger();
+        ui(again).mnuFile_Open->trigger();
         QVERIFY(st().MemData == saved);
         QStringList after;
         for (int r = 1; r < 129; ++r)
-            after << rowTexts(area == 0 ? again.ChannelGrid : again.channelArea(1).grid, r);
+            after << rowTexts(area == 0 ? ui(again).ChannelGrid : again.channelArea(1).grid, r);
         QCOMPARE(after, before);
     }
 
@@ -127,11 +128,11 @@ private slots:
     {
         ScriptedPrompts prompts;
         MainWindow w;
-        w.mnuTransfer_Read->trigger();
+        ui(w).mnuTransfer_Read->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(w.staPanel(QStringLiteral("ComStatus"))->text(), QStringLiteral("Complete."), 20000);
         QTRY_VERIFY(w.isEnabled());
         BackupMemData();
-        w.ChannelGrid->setTextMatrix(1, 8, QStringLiteral("RENAMED"));
+        ui(w).ChannelGrid->setTextMatrix(1, 8, QStringLiteral("RENAMED"));
 
         w.tlbButton(QStringLiteral("Write"))->trigger();
         QCOMPARE(prompts.texts().last(), QStringLiteral("Write data to radio\r\nDo you wish to continue?"));

@@ -6,6 +6,7 @@
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
 #include "mainwin/languagesetting.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/help.h"
 #include "platform/twips.h"
 #include "tests/mainwin/mainfixture.h"
@@ -60,40 +61,40 @@ private slots:
     void controlsAfterLoad()
     {
         MainWindow w;
-        QVERIFY(!w.mnuEdit_Paste->isEnabled());
+        QVERIFY(!ui(w).mnuEdit_Paste->isEnabled());
         QVERIFY(!w.tlbButton(QStringLiteral("Paste"))->isEnabled());
-        QVERIFY(w.mnuEdit->menuAction()->isVisible());
-        QVERIFY(!w.mnuProgram_Advanced->isVisible());
-        QVERIFY(!w.mnuModel->menuAction()->isVisible());
-        QVERIFY(!w.mnuEdit_Insert->isVisible());
-        QVERIFY(w.mnuSet_SingleClick->isChecked());
-        QVERIFY(w.mnuSet_LanE->isChecked());
-        QVERIFY(!w.mnuSet_LanC->isChecked());
-        QVERIFY(w.mnuView_Status->isChecked());
-        QVERIFY(w.mnuView_Buttons->isChecked());
-        QVERIFY(!w.mnuSet_GUI->isChecked());
+        QVERIFY(ui(w).mnuEdit->menuAction()->isVisible());
+        QVERIFY(!ui(w).mnuProgram_Advanced->isVisible());
+        QVERIFY(!ui(w).mnuModel->menuAction()->isVisible());
+        QVERIFY(!ui(w).mnuEdit_Insert->isVisible());
+        QVERIFY(ui(w).mnuSet_SingleClick->isChecked());
+        QVERIFY(ui(w).mnuSet_LanE->isChecked());
+        QVERIFY(!ui(w).mnuSet_LanC->isChecked());
+        QVERIFY(ui(w).mnuView_Status->isChecked());
+        QVERIFY(ui(w).mnuView_Buttons->isChecked());
+        QVERIFY(!ui(w).mnuSet_GUI->isChecked());
         // A new image has the Manual bit set (0x0831 = 0x17).
-        QVERIFY(w.mnuSet_Manual->isChecked());
-        QVERIFY(w.OptModel[0]->isChecked());
-        QVERIFY(w.OptModel[2]->isHidden());
-        QVERIFY(w.PicGUI->isHidden());
-        QVERIFY(w.TxtStatus->toPlainText().isEmpty());
-        QVERIFY(w.TxtStatus->isReadOnly());
+        QVERIFY(ui(w).mnuSet_Manual->isChecked());
+        QVERIFY(ui(w).OptModel[0]->isChecked());
+        QVERIFY(ui(w).OptModel[2]->isHidden());
+        QVERIFY(ui(w).PicGUI->isHidden());
+        QVERIFY(ui(w).TxtStatus->toPlainText().isEmpty());
+        QVERIFY(ui(w).TxtStatus->isReadOnly());
         QCOMPARE(w.staPanel(QStringLiteral("ComStatus"))->text(), QString());
         QVERIFY(!w.staPanel(QStringLiteral("Date"))->text().isEmpty());
         QVERIFY(!w.staPanel(QStringLiteral("Time"))->text().isEmpty());
-        QCOMPARE(w.SSTab1->currentIndex(), 0);
-        for (QWidget* editor : std::initializer_list<QWidget*>{w.txtMemChannel, w.cboQtDqt, w.cboPowerScan,
+        QCOMPARE(ui(w).SSTab1->currentIndex(), 0);
+        for (QWidget* editor : std::initializer_list<QWidget*>{ui(w).txtMemChannel, ui(w).cboQtDqt, ui(w).cboPowerScan,
                                                                w.channelArea(1).text, w.channelArea(1).tone, w.channelArea(1).list})
             QVERIFY(editor->isHidden());
-        QCOMPARE(w.cboQtDqt->count(), 261);
+        QCOMPARE(ui(w).cboQtDqt->count(), 261);
         QCOMPARE(w.channelArea(1).tone->itemText(0), QStringLiteral("None"));
-        QCOMPARE(w.cboPowerScan->itemText(0), QStringLiteral("Low"));
+        QCOMPARE(ui(w).cboPowerScan->itemText(0), QStringLiteral("Low"));
         QCOMPARE(w.channelArea(1).list->itemText(1), QStringLiteral("High"));
-        QCOMPARE(w.PicGUI->CboDecodeGUI->count(), 261);
-        QCOMPARE(w.PicGUI->CboSCRGroupGUI->count(), 8);
-        QCOMPARE(w.PicGUI->CboSignalGUI[2]->count(), 8);
-        QCOMPARE(w.PicGUI->CboSignalGUI[1]->count(), 2);
+        QCOMPARE(ui(w).PicGUI->CboDecodeGUI->count(), 261);
+        QCOMPARE(ui(w).PicGUI->CboSCRGroupGUI->count(), 8);
+        QCOMPARE(ui(w).PicGUI->CboSignalGUI[2]->count(), 8);
+        QCOMPARE(ui(w).PicGUI->CboSignalGUI[1]->count(), 2);
         QCOMPARE(platform::helpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/Quarnel_e.chm"));
         QVERIFY(w.AppDir.endsWith(QLatin1Char('/')) && !w.AppDir.endsWith(QStringLiteral("//")));
     }
@@ -146,10 +147,10 @@ private slots:
         putChannel(1, 146.52, QStringLiteral("ZULU"));
         w.RefreshChannels();
         // On a list column letters begin no edit (on the name column they would).
-        w.ChannelGrid->setCell(5, 5);
-        QTest::keyClicks(w.ChannelGrid, QStringLiteral("zul"));
-        QCOMPARE(w.ChannelGrid->row(), 5);
-        QCOMPARE(w.ChannelGrid->col(), 5);
+        ui(w).ChannelGrid->setCell(5, 5);
+        QTest::keyClicks(ui(w).ChannelGrid, QStringLiteral("zul"));
+        QCOMPARE(ui(w).ChannelGrid->row(), 5);
+        QCOMPARE(ui(w).ChannelGrid->col(), 5);
     }
 
     void toolbarOrder()
@@ -211,14 +212,14 @@ private slots:
         QCOMPARE(bar, QStringList({"mnuFile", "mnuModel", "mnuEdit", "mnuProgram", "mnuTransfer", "mnuSet",
                                    "mnuSet_Lan", "mnuView", "mnuHelp"}));
         QStringList program;
-        for (QAction* a : w.mnuProgram->actions())
+        for (QAction* a : ui(w).mnuProgram->actions())
             program << a->objectName();
         QCOMPARE(program, QStringList({"mnuProgram_OptFeatures", "mnuProgram_OPSign", "mnuProgram_KeyAssign",
                                        "mnuProgram_Debug", "mnuProgram_Advanced", "mnuProgram_Deviation",
                                        "mnuProgram_Bar1", "mnuProgram_ANI", "mnuProgram_Bar2",
                                        "mnuProgram_EmbMsg"}));
         QStringList visible;
-        for (QAction* a : w.mnuProgram->actions())
+        for (QAction* a : ui(w).mnuProgram->actions())
             if (a->isVisible())
                 visible << a->objectName();
         QCOMPARE(visible, QStringList({"mnuProgram_OPSign", "mnuProgram_Bar1", "mnuProgram_ANI",
@@ -254,10 +255,10 @@ private slots:
         freshStart(stored);
         MainWindow w;
         QCOMPARE(int(st().Language), language);
-        QCOMPARE(w.mnuSet_LanC->isChecked(), language == 1);
-        QCOMPARE(w.mnuFile->title(), language == 1 ? QStringLiteral("文件(&F)") : QStringLiteral("&File"));
+        QCOMPARE(ui(w).mnuSet_LanC->isChecked(), language == 1);
+        QCOMPARE(ui(w).mnuFile->title(), language == 1 ? QStringLiteral("文件(&F)") : QStringLiteral("&File"));
         // The load ran to its end.
-        QVERIFY(!w.mnuProgram_Advanced->isVisible());
+        QVERIFY(!ui(w).mnuProgram_Advanced->isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quarnel [File Name: Untitled] V1.11"));
     }
 
@@ -274,14 +275,14 @@ private slots:
     {
         MainWindow w;
         QVERIFY(showActive(w));
-        QCOMPARE(w.ImgSplit0->sizes().value(0), twipsX(2000));
-        QCOMPARE(w.ImgSplit1->sizes().value(0), twipsY(6000));
+        QCOMPARE(ui(w).ImgSplit0->sizes().value(0), twipsX(2000));
+        QCOMPARE(ui(w).ImgSplit1->sizes().value(0), twipsY(6000));
         // The panel, while shown, covers the buttons and the grids down to the status box.
-        const QRect panel = w.PicGUI->geometry();
+        const QRect panel = ui(w).PicGUI->geometry();
         QCOMPARE(panel.topLeft(), QPoint(0, 0));
-        QCOMPARE(panel.width(), w.Picture1->width());
-        QCOMPARE(panel.bottom(), w.picMain->mapTo(w.Picture1, QPoint(0, w.picMain->height())).y() - 1);
-        QVERIFY(w.ChannelGrid->hasFocus());
+        QCOMPARE(panel.width(), ui(w).Picture1->width());
+        QCOMPARE(panel.bottom(), ui(w).picMain->mapTo(ui(w).Picture1, QPoint(0, ui(w).picMain->height())).y() - 1);
+        QVERIFY(ui(w).ChannelGrid->hasFocus());
     }
 
     // Resizing the window keeps both split positions; the grids and the status box take it.
@@ -289,15 +290,15 @@ private slots:
     {
         MainWindow w;
         QVERIFY(showActive(w));
-        const QList<int> left = w.ImgSplit0->sizes();
-        const QList<int> top = w.ImgSplit1->sizes();
+        const QList<int> left = ui(w).ImgSplit0->sizes();
+        const QList<int> top = ui(w).ImgSplit1->sizes();
         w.resize(w.width() + 100, w.height() + 80);
-        QTRY_COMPARE(w.ImgSplit0->sizes().value(1), left.value(1) + 100);
-        QCOMPARE(w.ImgSplit0->sizes().value(0), left.value(0));
-        QCOMPARE(w.ImgSplit1->sizes().value(0), top.value(0));
-        QCOMPARE(w.ImgSplit1->sizes().value(1), top.value(1) + 80);
-        const QRect panel = w.PicGUI->geometry();
-        QCOMPARE(panel.width(), w.Picture1->width());
+        QTRY_COMPARE(ui(w).ImgSplit0->sizes().value(1), left.value(1) + 100);
+        QCOMPARE(ui(w).ImgSplit0->sizes().value(0), left.value(0));
+        QCOMPARE(ui(w).ImgSplit1->sizes().value(0), top.value(0));
+        QCOMPARE(ui(w).ImgSplit1->sizes().value(1), top.value(1) + 80);
+        const QRect panel = ui(w).PicGUI->geometry();
+        QCOMPARE(panel.width(), ui(w).Picture1->width());
     }
 };
 

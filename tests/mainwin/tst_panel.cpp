@@ -8,6 +8,7 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/updown.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/scriptedprompts.h"
@@ -92,7 +93,7 @@ void typeInto(QLineEdit* box, const QString& text)
 struct Window {
     ScriptedPrompts prompts;
     MainWindow w;
-    ChannelPanel* p = w.PicGUI;
+    ChannelPanel* p = ui(w).PicGUI;
 
     // Decodes the area shown, makes row `row` current and shows the panel on it.
     void open(int row)
@@ -182,7 +183,7 @@ private slots:
         QVERIFY(p->fraSignalGUI->isEnabled());
         // The grid row shows what the panel shows.
         for (int c : {int(ColDecode), int(ColEncode), int(ColBcl), int(ColOption)})
-            QCOMPARE(win.w.ChannelGrid->cell(3, c), fields[c - 1]);
+            QCOMPARE(ui(win.w).ChannelGrid->cell(3, c), fields[c - 1]);
         // The hidden scramble-group list stores its value back.
         QCOMPARE(shown(p->CboSCRGroupGUI), QString::number((uint8_t(stored[14]) & 7) + 1));
     }
@@ -213,7 +214,7 @@ private slots:
         // Nothing is stored for the empty channel, its ID code included.
         QCOMPARE(recordOf(3), QByteArray(16, char(0xFF)));
         QCOMPARE(codeOf(3), hex("01 02 03 FF FF FF FF FF FF FF 03"));
-        QCOMPARE(win.w.ChannelGrid->cell(3, ColScrambler), QString());
+        QCOMPARE(ui(win.w).ChannelGrid->cell(3, ColScrambler), QString());
     }
 
     void signallingTypeByMode_data()
@@ -347,7 +348,7 @@ private slots:
             typeInto(box, value);
         else
             choose(qobject_cast<QComboBox*>(target), value);
-        QTEST(win.w.ChannelGrid->cell(3, col), "cell");
+        QTEST(ui(win.w).ChannelGrid->cell(3, col), "cell");
         QCOMPARE(recordOf(3), record);
         // Nothing beside the channel changed.
         QCOMPARE(recordOf(2), QByteArray(16, char(0xFF)));
@@ -370,7 +371,7 @@ private slots:
         QCOMPARE(shown(p->CboTxPowerGUI), QStringLiteral("High"));
         QCOMPARE(p->TxtSignalGUI->text(), QStringLiteral("000"));
         QVERIFY(p->TxtChNameGUI->isEnabled());
-        QCOMPARE(win.w.ChannelGrid->cell(7, ColMore), QStringLiteral(">>"));
+        QCOMPARE(ui(win.w).ChannelGrid->cell(7, ColMore), QStringLiteral(">>"));
         // Enter went on to the transmit box the new channel enabled, not past it.
         QVERIFY(p->TxtTxFreqGUI->hasFocus());
     }
@@ -388,7 +389,7 @@ private slots:
         typeInto(p->TxtRxFreqGUI, QString());
         QCOMPARE(recordOf(3), QByteArray(16, char(0xFF)));
         for (int c = 1; c < 15; ++c)
-            QCOMPARE(win.w.ChannelGrid->cell(3, c), QString());
+            QCOMPARE(ui(win.w).ChannelGrid->cell(3, c), QString());
         QVERIFY(!p->TxtTxFreqGUI->isEnabled());
         QCOMPARE(p->TxtTxFreqGUI->text(), QString());
         // A later command's pending-edit commit stores nothing into the empty channel.
@@ -525,7 +526,7 @@ private slots:
         QCOMPARE(edit->selectedText(), text);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(recordOf(3) + bytesAt(channelNameAddr(3), 7) + codeOf(3), stored);
-        QCOMPARE(win.w.ChannelGrid->cell(3, ColRxFreq), QStringLiteral("446.00000"));
+        QCOMPARE(ui(win.w).ChannelGrid->cell(3, ColRxFreq), QStringLiteral("446.00000"));
     }
 
     void idCodeFill_data()
@@ -660,7 +661,7 @@ private slots:
         // The program writes the box, as the DTMF page's save does, and the tag stands.
         win.p->TxtSignalGUI->setText(QStringLiteral("123"));
         QCOMPARE(win.p->GuiFieldTag, QStringLiteral("Code"));
-        win.w.ChannelGrid->setCell(9, 1);
+        ui(win.w).ChannelGrid->setCell(9, 1);
         win.w.CommitPendingEdit();
         win.p->commitPanelEdit();
         QCOMPARE(codeOf(9), hex("01 02 03 04 05 06 FF FF FF FF 06"));
@@ -847,7 +848,7 @@ private slots:
         QTest::keyClicks(name, QStringLiteral("NEW"));
         QTest::mouseClick(up, Qt::LeftButton);
         QCOMPARE(GetChannelName(3), QStringLiteral("NEW    "));
-        QCOMPARE(win.w.ChannelGrid->cell(3, ColName), QStringLiteral("NEW"));
+        QCOMPARE(ui(win.w).ChannelGrid->cell(3, ColName), QStringLiteral("NEW"));
         QCOMPARE(GetChannelName(4), QStringLiteral("FOUR   "));
         QCOMPARE(name->text(), QStringLiteral("FOUR   "));
     }
@@ -859,34 +860,34 @@ private slots:
         putChannel(6, 446.0, QStringLiteral("SIX"));
         frmMain& w = win.w;
         win.open(6);
-        QVERIFY(w.mnuSet_GUI->isChecked());
-        QVERIFY(w.PicGUI->isVisible());
-        QVERIFY(!w.mnuEdit->menuAction()->isEnabled());
-        for (QAction* a : {w.mnuEdit_Copy, w.mnuEdit_Paste, w.mnuEdit_Clear})
+        QVERIFY(ui(w).mnuSet_GUI->isChecked());
+        QVERIFY(ui(w).PicGUI->isVisible());
+        QVERIFY(!ui(w).mnuEdit->menuAction()->isEnabled());
+        for (QAction* a : {ui(w).mnuEdit_Copy, ui(w).mnuEdit_Paste, ui(w).mnuEdit_Clear})
             QVERIFY(!a->isEnabled());
         for (int i = 5; i <= 12; ++i)
             QVERIFY(!w.tlbButtonAt(i)->isEnabled());
         // What lies under the panel takes no keys.
-        QVERIFY(!w.ChannelGrid->isEnabled());
-        QVERIFY(w.PicGUI->GuiFieldTag.isEmpty());
-        QVERIFY(w.PicGUI->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!ui(w).ChannelGrid->isEnabled());
+        QVERIFY(ui(w).PicGUI->GuiFieldTag.isEmpty());
+        QVERIFY(ui(w).PicGUI->isAncestorOf(QApplication::focusWidget()));
 
         // The user moves to channel 9 in the panel, then hides it with its own button.
         win.p->UDChannelGUI->setValue(9);
         QTest::mouseClick(win.p->CmdCloseGUI, Qt::LeftButton);
-        QVERIFY(!w.mnuSet_GUI->isChecked());
-        QVERIFY(w.PicGUI->isHidden());
-        QVERIFY(w.mnuEdit->menuAction()->isEnabled());
-        QVERIFY(w.mnuEdit_Copy->isEnabled());
-        QVERIFY(w.mnuEdit_Clear->isEnabled());
+        QVERIFY(!ui(w).mnuSet_GUI->isChecked());
+        QVERIFY(ui(w).PicGUI->isHidden());
+        QVERIFY(ui(w).mnuEdit->menuAction()->isEnabled());
+        QVERIFY(ui(w).mnuEdit_Copy->isEnabled());
+        QVERIFY(ui(w).mnuEdit_Clear->isEnabled());
         QVERIFY(w.tlbButton(QStringLiteral("Delete"))->isEnabled());
         // No copy yet: Paste stays disabled.
-        QVERIFY(!w.mnuEdit_Paste->isEnabled());
+        QVERIFY(!ui(w).mnuEdit_Paste->isEnabled());
         QVERIFY(!w.tlbButton(QStringLiteral("Paste"))->isEnabled());
-        QVERIFY(w.PicGUI->GuiFieldTag.isEmpty());
-        QVERIFY(w.ChannelGrid->hasFocus());
+        QVERIFY(ui(w).PicGUI->GuiFieldTag.isEmpty());
+        QVERIFY(ui(w).ChannelGrid->hasFocus());
         // The grid's current row is the channel the panel showed.
-        QCOMPARE(w.ChannelGrid->row(), 9);
+        QCOMPARE(ui(w).ChannelGrid->row(), 9);
         QCOMPARE(int(st().CurRow), 9);
     }
 
@@ -896,16 +897,16 @@ private slots:
         putChannel(6, 446.0, QStringLiteral("SIX"));
         frmMain& w = win.w;
         w.RefreshChannels();
-        w.ChannelGrid->setCell(6, 1);
+        ui(w).ChannelGrid->setCell(6, 1);
         w.mnuEdit_Copy_Click();
-        QVERIFY(w.mnuEdit_Paste->isEnabled());
+        QVERIFY(ui(w).mnuEdit_Paste->isEnabled());
         win.prompts.answers.enqueue(platform::Answer::Ok);
         w.mnuFile_New_Click();
-        QVERIFY(!w.mnuEdit_Paste->isEnabled());
+        QVERIFY(!ui(w).mnuEdit_Paste->isEnabled());
         w.mnuSet_GUI_Click();
-        QVERIFY(!w.mnuEdit_Paste->isEnabled());
+        QVERIFY(!ui(w).mnuEdit_Paste->isEnabled());
         w.mnuSet_GUI_Click();
-        QVERIFY(w.mnuEdit_Paste->isEnabled());
+        QVERIFY(ui(w).mnuEdit_Paste->isEnabled());
         QVERIFY(w.tlbButton(QStringLiteral("Paste"))->isEnabled());
     }
 
@@ -918,7 +919,7 @@ private slots:
         win.open(6);
         win.p->CboTxPowerGUI->setFocus(Qt::TabFocusReason);
         QTest::keyClick(win.p->CboTxPowerGUI, Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(win.w.ChannelGrid->cell(6, ColRxFreq), QStringLiteral("446.00000"));
+        QCOMPARE(ui(win.w).ChannelGrid->cell(6, ColRxFreq), QStringLiteral("446.00000"));
         QVERIFY(!channelRecord(6).isEmpty());
     }
 
@@ -931,12 +932,12 @@ private slots:
         win.open(6);
         QTest::mouseClick(win.p->CmdClearGUI, Qt::LeftButton);
         QCOMPARE(recordOf(6), QByteArray(16, char(0xFF)));
-        QCOMPARE(win.w.ChannelGrid->cell(6, ColRxFreq), QString());
+        QCOMPARE(ui(win.w).ChannelGrid->cell(6, ColRxFreq), QString());
         QCOMPARE(GetChannelName(6), QStringLiteral("       "));
         QCOMPARE(win.p->TxtRxFreqGUI->text(), QString());
         QVERIFY(!win.p->TxtChNameGUI->isEnabled());
         QCOMPARE(codeOf(6), hex("01 02 03 04 FF FF FF FF FF FF 04"));
-        QVERIFY(win.w.PicGUI->isVisible());
+        QVERIFY(ui(win.w).PicGUI->isVisible());
         win.w.CommitPendingEdit();
         QCOMPARE(codeOf(6), hex("01 02 03 04 FF FF FF FF FF FF 04"));
     }
@@ -966,7 +967,7 @@ private slots:
         win.open(1);
         if (!panelShown)
             win.w.mnuSet_GUI_Click();
-        QTest::mouseClick(win.w.OptModel[std::size_t(button)], Qt::LeftButton);
+        QTest::mouseClick(ui(win.w).OptModel[std::size_t(button)], Qt::LeftButton);
         QCOMPARE(st().SignalMode, char('0' + button));
         QTEST(channelRecord(1).signalType(), "storedType");
         QTEST(shown(win.p->CboSignalGUI[0]), "shownType");
@@ -989,7 +990,7 @@ private slots:
         choose(p->CboWNGUI, QStringLiteral("窄带"));
         choose(p->CboScanGUI, QStringLiteral("删除"));
         QCOMPARE(recordOf(3).mid(12), hex("00 09 06 00"));
-        QCOMPARE(win.w.ChannelGrid->cell(3, ColWidth), QStringLiteral("窄带"));
+        QCOMPARE(ui(win.w).ChannelGrid->cell(3, ColWidth), QStringLiteral("窄带"));
         // Switching the language refills the panel in the new language.
         win.w.mnuSet_LanE_Click();
         QCOMPARE(shown(p->CboWNGUI), QStringLiteral("Narrow"));

@@ -2,6 +2,7 @@
 
 #include "image/state.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/strings.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/testmain.h"
@@ -108,7 +109,7 @@ private slots:
             for (uint8_t lang : {0, 1}) {
                 for (char mode : {'0', '1', '2'}) {
                     st().SignalMode = mode;
-                    lang ? w.mnuSet_LanC->trigger() : w.mnuSet_LanE->trigger();
+                    lang ? ui(w).mnuSet_LanC->trigger() : ui(w).mnuSet_LanE->trigger();
                 }
             }
         }

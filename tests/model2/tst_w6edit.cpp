@@ -6,6 +6,7 @@
 #include "image/channeledit.h"
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
+#include "mainwin/mainwindowaccess.h"
 #include "tests/model2/w6fixture.h"
 #include "tests/support/imagebytes.h"
 #include "tests/support/scriptedprompts.h"
@@ -27,7 +28,7 @@ namespace {
 struct Program : ProgramWindow {
     ChannelGridView* grid = nullptr;
 
-    explicit Program(const QString& name = QStringLiteral("W6")) : ProgramWindow(name) { grid = w->ChannelGrid; }
+    explicit Program(const QString& name = QStringLiteral("W6")) : ProgramWindow(name) { grid = ui(*w).ChannelGrid; }
     bool show()
     {
         if (!showActive(*w))
@@ -35,7 +36,7 @@ struct Program : ProgramWindow {
         grid->setFocus();
         return true;
     }
-    QLineEdit* text() const { return w->txtMemChannel; }
+    QLineEdit* text() const { return ui(*w).txtMemChannel; }
     void enterOn(int row, int col)
     {
         grid->setFocus();
@@ -159,7 +160,7 @@ private slots:
         const QByteArray copied = bytesAt(st().MemData, channelRecordAddr(1), 16);
         p.prompts.answers.enqueue(platform::Answer::Ok);
         p.w->mnuFile_New_Click();
-        QVERIFY(!p.w->mnuEdit_Paste->isEnabled());
+        QVERIFY(!ui(*p.w).mnuEdit_Paste->isEnabled());
 
         p.grid->setFocus();
         p.grid->setCell(3, 2);
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(p.text()->isHidden(), pastes);
         QCOMPARE(bytesAt(st().MemData, channelRecordAddr(4), 16), pastes ? copied : QByteArray(16, char(0xFF)));
         // The menu entry itself stays as File New left it.
-        QVERIFY(!p.w->mnuEdit_Paste->isEnabled());
+        QVERIFY(!ui(*p.w).mnuEdit_Paste->isEnabled());
     }
 
     // Ctrl+C and Ctrl+D reach their commands while their menu entries are disabled.
@@ -185,8 +186,8 @@ private slots:
         putChannel(1, 446.5, QStringLiteral("ONE"));
         putChannel(2, 446.6, QStringLiteral("TWO"));
         p.w->RefreshChannels();
-        p.w->mnuEdit_Copy->setEnabled(false);
-        p.w->mnuEdit_Clear->setEnabled(false);
+        ui(*p.w).mnuEdit_Copy->setEnabled(false);
+        ui(*p.w).mnuEdit_Clear->setEnabled(false);
         p.grid->setCell(1, 2);
         QTest::keyClick(p.grid, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(p.w->channelList.ChannelCopied);
@@ -242,17 +243,17 @@ private slots:
         };
 
         p.grid->setCell(5, 1);
-        p.w->CmdButtons[0]->click();
+        ui(*p.w).CmdButtons[0]->click();
         QCOMPARE(p.grid->row(), 4);
         QCOMPARE(p.grid->cell(4, ColRxFreq), QStringLiteral("445.00000"));
         check("CH-Up on 5");
         p.w->tlbButton(QStringLiteral("MoveDown"))->trigger();
         check("CH-Down on 4");
         p.grid->setCell(3, 1);
-        p.w->CmdButtons[2]->click();
+        ui(*p.w).CmdButtons[2]->click();
         check("Insert on 3");
         p.grid->setCell(2, 1);
-        p.w->CmdButtons[3]->click();
+        ui(*p.w).CmdButtons[3]->click();
         check("Delete on 2");
         p.grid->setCell(1, 1);
         QTest::keyClick(p.grid, Qt::Key_C, Qt::ControlModifier);
@@ -261,7 +262,7 @@ private slots:
         QCOMPARE(p.grid->cell(8, ColName), QStringLiteral("EIGHT  "));
         check("Paste on 8");
         p.grid->setCell(8, 1);
-        p.w->CmdButtons[4]->click();
+        ui(*p.w).CmdButtons[4]->click();
         p.enterOn(8, 1);
         typeKeys(QStringLiteral("446.1"));
         QTest::keyClick(p.text(), Qt::Key_Return);
@@ -293,7 +294,7 @@ private slots:
         p.grid->setCell(5, 1);
         QTest::keyClick(p.grid, Qt::Key_C, Qt::ControlModifier);
         p.grid->setCell(9, 1);
-        p.w->CmdButtons[0]->click();
+        ui(*p.w).CmdButtons[0]->click();
         p.grid->setCell(2, 1);
         QTest::keyClick(p.grid, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(p.grid->cell(2, ColRxFreq), QStringLiteral("445.00000"));
@@ -315,7 +316,7 @@ private slots:
         p.w->mnuEdit_Paste_Click();
         p.w->mnuEdit_Clear_Click();
         st().CurRow = 0;
-        for (QPushButton* b : p.w->CmdButtons)
+        for (QPushButton* b : ui(*p.w).CmdButtons)
             b->click();
         QVERIFY(st().MemData == before);
 
@@ -388,7 +389,7 @@ private slots:
         p.grid->scrollToItem(p.grid->item(39, col - 1));
         p.enterOn(40, col);
         QWidget* editor = QApplication::focusWidget();
-        QVERIFY(editor == p.text() || editor == p.w->cboQtDqt || editor == p.w->cboPowerScan);
+        QVERIFY(editor == p.text() || editor == ui(*p.w).cboQtDqt || editor == ui(*p.w).cboPowerScan);
         const QRect cell = p.grid->visualRect(p.grid->model()->index(39, col - 1));
         const QPoint cellAt = p.grid->viewport()->mapTo(p.w.get(), cell.topLeft());
         const QPoint editorAt = editor->mapTo(p.w.get(), QPoint(0, 0));

@@ -5,6 +5,7 @@
 #include "factory/frmadv.h"
 #include "image/state.h"
 #include "link/frmadvclone.h"
+#include "mainwin/mainwindowaccess.h"
 #include "model2/w6profile.h"
 #include "tests/factory/factoryfixture.h"
 #include "tests/link/linkfixture.h"
@@ -212,7 +213,7 @@ private slots:
             QTest::qWait(50);
             w.close();
         });
-        QTest::mousePress(main.staDateTime, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+        QTest::mousePress(ui(main).staDateTime, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
         QVERIFY(reached);
 
         QCOMPARE(keptPage, tuning ? frmAdv::Page::tuning(1) : frmAdv::Page::freqSet());
@@ -361,7 +362,7 @@ private slots:
             QVERIFY(frmAdvClone::loaded());
             w.close();
         });
-        QTest::mousePress(main.staDateTime, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+        QTest::mousePress(ui(main).staDateTime, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
         QVERIFY(reached);
         QVERIFY(!frmAdvClone::loaded());
         QVERIFY(waitFor([&] { return packetHex(radio).last() == QLatin1String("45"); }, 3000));
@@ -371,11 +372,11 @@ private slots:
 
         const QString file = dir.filePath(QStringLiteral("w6-factory.dat"));
         prompts.files.enqueue(file);
-        main.mnuFile_SaveAs->trigger();
+        ui(main).mnuFile_SaveAs->trigger();
         st().FreqLow = {400, 400, 400, 400};
         st().FreqHigh = {470, 470, 470, 470};
         prompts.files.enqueue(file);
-        main.mnuFile_Open->trigger();
+        ui(main).mnuFile_Open->trigger();
         QCOMPARE(st().FreqLow[2], int16_t(136));
         QCOMPARE(st().FreqHigh[2], int16_t(174));
         QCOMPARE(st().FreqLow[0], int16_t(136));

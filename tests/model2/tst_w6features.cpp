@@ -10,6 +10,7 @@
 #include "image/functionpage.h"
 #include "image/mskpage.h"
 #include "mainwin/channelpanel.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/twips.h"
 #include "tests/features/featurefixture.h"
 #include "tests/support/imagebytes.h"
@@ -129,7 +130,7 @@ void withFeatures(frmMain& w, const std::function<void(FrmOpSign&)>& act)
         }
         modal->close();
     });
-    w.mnuProgram_OPSign->trigger();
+    ui(w).mnuProgram_OPSign->trigger();
     QVERIFY(opened);
 }
 
@@ -326,14 +327,14 @@ private slots:
         QFETCH(bool, manual);
         W6Ports ports;
         Started<W6MainWindow> w;
-        w.mnuSet_Manual->setChecked(!manual);
+        ui(w).mnuSet_Manual->setChecked(!manual);
         withFeatures(w, [&](FrmOpSign& f) {
             QCOMPARE(f.parentWidget(), &w);
             QVERIFY(f.isModal());
             f.check(QStringLiteral("ChkManual"))->setChecked(manual);
             f.CmdOps[0]->click();
         });
-        QCOMPARE(w.mnuSet_Manual->isChecked(), manual);
+        QCOMPARE(ui(w).mnuSet_Manual->isChecked(), manual);
         QCOMPARE(bool(mem().at(0x0831) & 0x10), manual);
     }
 
@@ -387,7 +388,7 @@ private slots:
         w.RefreshChannels();
         withFeatures(w, [](FrmOpSign& f) { f.CmdOps[0]->click(); });
         QCOMPARE(bytesAt(mem(), signalCodeAddr(1), 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
-        QCOMPARE(w.PicGUI->TxtSignalGUI->text(), QStringLiteral("000"));
+        QCOMPARE(ui(w).PicGUI->TxtSignalGUI->text(), QStringLiteral("000"));
     }
 
     // Squelch 3, VOX delay "1sec" and Manual cleared, saved, go out to a file and come back.
@@ -407,17 +408,17 @@ private slots:
         QCOMPARE(int(mem().at(0x0834)), 0x03);
         QCOMPARE(int(mem().at(0x0836) & 0xF0), 0);
         QCOMPARE(int(mem().at(0x0831) & 0x10), 0);
-        QVERIFY(!w.mnuSet_Manual->isChecked());
+        QVERIFY(!ui(w).mnuSet_Manual->isChecked());
 
         const QString file = dir.filePath(QStringLiteral("w6features.dat"));
         prompts.files.enqueue(file);
-        w.mnuFile_SaveAs->trigger();
+        ui(w).mnuFile_SaveAs->trigger();
         prompts.answers.enqueue(platform::Answer::Ok);
-        w.mnuFile_New->trigger();
+        ui(w).mnuFile_New->trigger();
         QCOMPARE(int(mem().at(0x0834)), 0x05);
         prompts.files.enqueue(file);
-        w.mnuFile_Open->trigger();
-        QVERIFY(!w.mnuSet_Manual->isChecked());
+        ui(w).mnuFile_Open->trigger();
+        QVERIFY(!ui(w).mnuSet_Manual->isChecked());
         int squelch = -1, delay = -1;
         bool manual = true;
         withFeatures(w, [&](FrmOpSign& f) {
@@ -468,9 +469,9 @@ private slots:
             return text;
         };
         QCOMPARE(shown(), english);
-        w.mnuSet_LanC->trigger();
+        ui(w).mnuSet_LanC->trigger();
         QCOMPARE(shown(), chinese);
-        w.mnuSet_LanE->trigger();
+        ui(w).mnuSet_LanE->trigger();
         QCOMPARE(shown(), english);
     }
 };

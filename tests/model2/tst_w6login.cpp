@@ -7,6 +7,7 @@
 #include "image/channels.h"
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
+#include "mainwin/mainwindowaccess.h"
 #include "model2/frmlogin1.h"
 #include "platform/twips.h"
 #include "tests/factory/factoryfixture.h"
@@ -232,9 +233,9 @@ private slots:
         ScriptedPrompts prompts;
         Started<W6MainWindow> w;
         QVERIFY(showActive(w));
-        w.ChannelGrid->setFocus();
-        w.ChannelGrid->setCell(1, 1);
-        QTest::keyClick(w.ChannelGrid, Qt::Key_Return);
+        ui(w).ChannelGrid->setFocus();
+        ui(w).ChannelGrid->setCell(1, 1);
+        QTest::keyClick(ui(w).ChannelGrid, Qt::Key_Return);
         QTest::keyClicks(w.channelArea(0).text, "446.1");
         QString login, adv, advTitle;
         bool overMain = false, ownedByLogin = false;
@@ -255,7 +256,7 @@ private slots:
             });
             l->CmdOk->click();
         });
-        QTest::mousePress(w.staDateTime, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+        QTest::mousePress(ui(w).staDateTime, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
         QTRY_COMPARE(adv, QStringLiteral("frmAdv"));
         QCOMPARE(login, QStringLiteral("frmLogin"));
         QVERIFY(overMain);

@@ -8,6 +8,7 @@
 #include "link/frmclone.h"
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
+#include "mainwin/mainwindowaccess.h"
 #include "tests/link/linkfixture.h"
 #include "tests/model2/w6fixture.h"
 #include "tests/support/scriptedprompts.h"
@@ -35,11 +36,17 @@ namespace {
 struct W6Spy : W6MainWindow {
     int advanced = 0;
     int commits = 0;
-    void mnuProgram_Advanced_Click() override { ++advanced; }
-    void CommitPendingEdit() override
+    void runCommand(MenuCommand command) override
+    {
+        if (command == MenuCommand::Advanced)
+            ++advanced;
+        else
+            W6MainWindow::runCommand(command);
+    }
+    void commitPendingEdit() override
     {
         ++commits;
-        W6MainWindow::CommitPendingEdit();
+        W6MainWindow::commitPendingEdit();
     }
 };
 using W6Window = Started<W6Spy>;
@@ -59,7 +66,7 @@ QString textOf(const frmMain& w, const QString& key)
     if (key.startsWith(QLatin1String("tip:")))
         return w.tlbButton(key.mid(4))->toolTip();
     if (key.startsWith(QLatin1String("header:")))
-        return w.ChannelGrid->textMatrix(0, key.mid(7).toInt());
+        return ui(w).ChannelGrid->textMatrix(0, key.mid(7).toInt());
     if (auto* a = w.findChild<QAction*>(key))
         return a->text();
     if (auto* m = w.findChild<QMenu*>(key))
@@ -101,10 +108,10 @@ private slots:
         W6Window w;
         QCOMPARE(w.windowTitle(), QStringLiteral("W6 [File Name: Untitled]"));
         QVERIFY(!w.windowIcon().isNull());
-        QVERIFY(!w.SSTab1);
+        QVERIFY(!ui(w).SSTab1);
         QVERIFY(!w.findChild<QTabWidget*>());
         QCOMPARE(w.findChildren<ChannelGridView*>().size(), 1);
-        ChannelGridView* g = w.ChannelGrid;
+        ChannelGridView* g = ui(w).ChannelGrid;
         QCOMPARE(g->rows(), 129);
         QCOMPARE(g->cols(), 15);
         QCOMPARE(g->textMatrix(1, 0), QStringLiteral("1"));
@@ -122,14 +129,14 @@ private slots:
         QCOMPARE(st().CurRow, int16_t(1));
         QCOMPARE(st().CurCol, int16_t(1));
 
-        QVERIFY(!w.mnuEdit_Paste->isEnabled());
+        QVERIFY(!ui(w).mnuEdit_Paste->isEnabled());
         QVERIFY(!w.tlbButton(QStringLiteral("Paste"))->isEnabled());
-        QVERIFY(!w.mnuProgram_Advanced->isVisible());
-        QVERIFY(w.mnuSet_SingleClick->isChecked());
-        QVERIFY(!w.OptModel[2]->isHidden());
-        QCOMPARE(w.OptModel[2]->text(), QStringLiteral("2Tone/5Tone"));
-        QVERIFY(w.OptModel[0]->isChecked());
-        QVERIFY(w.TxtStatus->toPlainText().isEmpty());
+        QVERIFY(!ui(w).mnuProgram_Advanced->isVisible());
+        QVERIFY(ui(w).mnuSet_SingleClick->isChecked());
+        QVERIFY(!ui(w).OptModel[2]->isHidden());
+        QCOMPARE(ui(w).OptModel[2]->text(), QStringLiteral("2Tone/5Tone"));
+        QVERIFY(ui(w).OptModel[0]->isChecked());
+        QVERIFY(ui(w).TxtStatus->toPlainText().isEmpty());
         QCOMPARE(st().ComPortNo, uint8_t(1));
         QCOMPARE(st().Language, uint8_t(0));
         QVERIFY(!st().DebugMode);
@@ -154,7 +161,7 @@ private slots:
         QFETCH(QList<int>, present);
         W6Ports ports(QSet<int>(present.begin(), present.end()));
         W6Window w;
-        QCOMPARE(w.mnuSet_COM->menu()->actions().size(), 4);
+        QCOMPARE(ui(w).mnuSet_COM->menu()->actions().size(), 4);
         for (int n = 1; n <= 4; ++n) {
             QAction* a = w.mnuSet_COMn[std::size_t(n - 1)];
             QCOMPARE(a->text(), QStringLiteral("COM%1").arg(n));
@@ -168,7 +175,7 @@ private slots:
             QVERIFY(ports.radio(n)->packets().isEmpty());
         }
         // A port greyed at start-up stays greyed after a language switch.
-        w.mnuSet_LanC->trigger();
+        ui(w).mnuSet_LanC->trigger();
         QCOMPARE(w.mnuSet_COMn[1]->isEnabled(), present.contains(2));
         QCOMPARE(w.mnuSet_COMn[1]->text(), QStringLiteral("COM2"));
     }
@@ -207,8 +214,8 @@ private slots:
         QVERIFY(waitFor([&] { return w.isEnabled() && !frmClone::loaded(); }));
         QCOMPARE(ports.radio(3)->packets().value(0).bytes, QByteArray("VBE8428"));
         QVERIFY(ports.radio(1)->packets().isEmpty());
-        QCOMPARE(w.ChannelGrid->textMatrix(1, 1), QStringLiteral("146.52000"));
-        QCOMPARE(w.ChannelGrid->textMatrix(1, 8), QStringLiteral("CALL   "));
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(1, 1), QStringLiteral("146.52000"));
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(1, 8), QStringLiteral("CALL   "));
         QCOMPARE(w.staPanel(QStringLiteral("ComStatus"))->text(), QStringLiteral("Complete."));
         QVERIFY(!MemDataChanged());
     }
@@ -236,8 +243,8 @@ private slots:
         QFETCH(bool, advanced);
         W6Ports ports;
         W6Window w;
-        QTest::mousePress(w.staDateTime, button, modifiers, QPoint(5, 5));
-        QTest::mouseRelease(w.staDateTime, button, modifiers, QPoint(5, 5));
+        QTest::mousePress(ui(w).staDateTime, button, modifiers, QPoint(5, 5));
+        QTest::mouseRelease(ui(w).staDateTime, button, modifiers, QPoint(5, 5));
         QCOMPARE(w.advanced, advanced ? 1 : 0);
         QCOMPARE(w.staPanel(QStringLiteral("ComStatus"))->text(), QString());
         QVERIFY(!st().DebugMode);
@@ -367,9 +374,9 @@ private slots:
         W6Ports ports;
         W6Window w;
         QCOMPARE(textOf(w, control), english);
-        w.mnuSet_LanC->trigger();
+        ui(w).mnuSet_LanC->trigger();
         QCOMPARE(textOf(w, control), chinese);
-        w.mnuSet_LanE->trigger();
+        ui(w).mnuSet_LanE->trigger();
         QCOMPARE(textOf(w, control), english);
     }
 
@@ -388,7 +395,7 @@ private slots:
         frmMain& w = *p.w;
         const auto ticked = [&w] {
             QStringList out;
-            for (QAction* a : w.mnuSet_Lan->actions()) {
+            for (QAction* a : ui(w).mnuSet_Lan->actions()) {
                 if (!a->isCheckable() || !a->isVisible())
                     return QStringList{a->objectName() + QStringLiteral(" cannot show a tick")};
                 if (a->isChecked())
@@ -397,7 +404,7 @@ private slots:
             return out;
         };
         QCOMPARE(ticked(), QStringList{"mnuSet_LanE"});
-        for (QAction* choice : {w.mnuSet_LanE, w.mnuSet_LanC, w.mnuSet_LanC, w.mnuSet_LanE}) {
+        for (QAction* choice : {ui(w).mnuSet_LanE, ui(w).mnuSet_LanC, ui(w).mnuSet_LanC, ui(w).mnuSet_LanE}) {
             choice->trigger();
             QCOMPARE(ticked(), QStringList{choice->objectName()});
         }
@@ -407,8 +414,8 @@ private slots:
     {
         W6Ports ports;
         W6Window w;
-        w.mnuSet_LanC->trigger();
-        for (QComboBox* c : {w.PicGUI->CboDecodeGUI, w.PicGUI->CboEncodeGUI, w.cboQtDqt}) {
+        ui(w).mnuSet_LanC->trigger();
+        for (QComboBox* c : {ui(w).PicGUI->CboDecodeGUI, ui(w).PicGUI->CboEncodeGUI, ui(w).cboQtDqt}) {
             QCOMPARE(c->itemText(0), QStringLiteral("无"));
             QCOMPARE(c->itemText(1), QStringLiteral("67.0"));
             QCOMPARE(c->count(), 261);
@@ -420,17 +427,17 @@ private slots:
     {
         W6Ports ports;
         W6Window w;
-        QComboBox* types = w.PicGUI->CboSignalGUI[0];
-        QComboBox* autoReply = w.PicGUI->CboSignalGUI[1];
+        QComboBox* types = ui(w).PicGUI->CboSignalGUI[0];
+        QComboBox* autoReply = ui(w).PicGUI->CboSignalGUI[1];
         QCOMPARE(itemsOf(types), QStringList({"None", "MSK"}));
         QCOMPARE(itemsOf(autoReply), QStringList({"Off", "On"}));
-        w.OptModel[2]->click();
+        ui(w).OptModel[2]->click();
         QCOMPARE(st().SignalMode, '2');
         QCOMPARE(itemsOf(types), QStringList({"None", "MSK", "2-Tone", "5-Tone"}));
-        w.mnuSet_LanC->trigger();
+        ui(w).mnuSet_LanC->trigger();
         QCOMPARE(itemsOf(types), QStringList({"无", "MSK", "两音", "五音"}));
         QCOMPARE(itemsOf(autoReply), QStringList({"Off", "On"}));
-        w.OptModel[1]->click();
+        ui(w).OptModel[1]->click();
         QCOMPARE(itemsOf(types), QStringList({"无", "MSK", "DTMF"}));
     }
 
@@ -442,21 +449,21 @@ private slots:
         ScriptedPrompts prompts;
         W6Window w;
         QVERIFY(showActive(w));
-        w.OptModel[2]->click();
+        ui(w).OptModel[2]->click();
         putChannel(3, 446.00625, QStringLiteral("PMR"));
         w.RefreshChannels();
-        w.TxtStatus->setFocus();
+        ui(w).TxtStatus->setFocus();
         prompts.answers.enqueue(platform::Answer::Ok);
         w.mnuFile_New_Click();
         QCOMPARE(prompts.messages.value(0).text, QStringLiteral("All data will be cleared."));
         QCOMPARE(prompts.messages.value(0).title, QStringLiteral("alert"));
-        QCOMPARE(w.ChannelGrid->textMatrix(3, 1), QString());
+        QCOMPARE(ui(w).ChannelGrid->textMatrix(3, 1), QString());
         QVERIFY(channelRecord(3).isEmpty());
-        QTRY_VERIFY(w.ChannelGrid->hasFocus());
+        QTRY_VERIFY(ui(w).ChannelGrid->hasFocus());
         QCOMPARE(w.windowTitle(), QStringLiteral("W6 [File Name: Untitled]"));
-        QVERIFY(!w.mnuEdit_Paste->isEnabled());
+        QVERIFY(!ui(w).mnuEdit_Paste->isEnabled());
         QCOMPARE(st().SignalMode, '0');
-        QVERIFY(w.OptModel[2]->isChecked());
+        QVERIFY(ui(w).OptModel[2]->isChecked());
         QVERIFY(!MemDataChanged());
     }
 
@@ -485,7 +492,7 @@ private slots:
         W6Ports ports;
         {
             W6Window w;
-            w.mnuSet_LanC->trigger();
+            ui(w).mnuSet_LanC->trigger();
             QVERIFY(w.close());
         }
         QCOMPARE(QSettings(QStringLiteral("Norvane"), QStringLiteral("W6")).value(QStringLiteral("Language")).toString(),
@@ -495,12 +502,12 @@ private slots:
         {
             W6Window again;
             QCOMPARE(st().Language, uint8_t(1));
-            QCOMPARE(again.mnuHelp_About->text(), QStringLiteral("关于...(&A)"));
+            QCOMPARE(ui(again).mnuHelp_About->text(), QStringLiteral("关于...(&A)"));
         }
         freshStart(w6Profile(), QStringLiteral("7"));
         W6Window third;
         QCOMPARE(st().Language, uint8_t(0));
-        QCOMPARE(third.mnuHelp->title(), QStringLiteral("&Help"));
+        QCOMPARE(ui(third).mnuHelp->title(), QStringLiteral("&Help"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/updown.h"
 #include "tests/model2/w6fixture.h"
 #include "tests/support/imagebytes.h"
@@ -35,7 +36,7 @@ struct Panel {
     W6Ports ports;
     ScriptedPrompts prompts;
     Started<W6MainWindow> w;
-    ChannelPanel* p = w.PicGUI;
+    ChannelPanel* p = ui(w).PicGUI;
     QLineEdit* box = p->TxtChannelGUI;
 
     bool open(int row)
@@ -43,7 +44,7 @@ struct Panel {
         if (!showActive(w))
             return false;
         w.RefreshChannels();
-        w.ChannelGrid->setCell(row, 1);
+        ui(w).ChannelGrid->setCell(row, 1);
         w.mnuSet_GUI_Click();
         return p->isVisible();
     }
@@ -187,7 +188,7 @@ private slots:
         list->setCurrentIndex(list->findText(QStringLiteral("5")));
         emit list->activated(list->currentIndex());
         QCOMPARE(int(channelRecord(2).bytes()[14]), 0xC4);
-        QCOMPARE(t.w.ChannelGrid->cell(2, ColScrambler), QStringLiteral("5"));
+        QCOMPARE(ui(t.w).ChannelGrid->cell(2, ColScrambler), QStringLiteral("5"));
     }
 
     // Filling the panel writes what it shows back.
@@ -257,7 +258,7 @@ private slots:
         putChannel(6, 446.0, QStringLiteral("SIX"));
         st().SignalMode = type == QLatin1String("DTMF") ? '1' : '2';
         QVERIFY(t.open(6));
-        t.w.OptModel[st().SignalMode - '0']->click();
+        ui(t.w).OptModel[st().SignalMode - '0']->click();
         QComboBox* types = t.p->CboSignalGUI[0];
         // From DTMF first, so every control has been shown once.
         if (type != QLatin1String("DTMF") && types->findText(QStringLiteral("5-Tone")) >= 0) {
@@ -362,11 +363,11 @@ private slots:
             t.prompts.files.enqueue(std::nullopt);
             t.w.mnuFile_Save_Click();
             QCOMPARE(GetChannelName(3), QStringLiteral("New    "));
-            QCOMPARE(t.w.ChannelGrid->cell(3, ColName), QStringLiteral("New"));
+            QCOMPARE(ui(t.w).ChannelGrid->cell(3, ColName), QStringLiteral("New"));
             return;
         }
         QCOMPARE(GetChannelName(3), QStringLiteral("New    "));
-        QCOMPARE(t.w.ChannelGrid->cell(3, ColName), QStringLiteral("New"));
+        QCOMPARE(ui(t.w).ChannelGrid->cell(3, ColName), QStringLiteral("New"));
         QCOMPARE(GetChannelName(4), QStringLiteral("FOUR   "));
         QCOMPARE(name->text(), QStringLiteral("FOUR   "));
     }
@@ -382,8 +383,8 @@ private slots:
         t.w.mnuSet_GUI_Click();
         QVERIFY(t.p->isHidden());
         const MemImage before = st().MemData;
-        QTest::mouseClick(t.w.OptModel[0], Qt::LeftButton);
-        QTest::mouseClick(t.w.OptModel[2], Qt::LeftButton);
+        QTest::mouseClick(ui(t.w).OptModel[0], Qt::LeftButton);
+        QTest::mouseClick(ui(t.w).OptModel[2], Qt::LeftButton);
         QVERIFY(st().MemData == before);
     }
 };

@@ -10,6 +10,7 @@
 #include "mainwin/frmabout.h"
 #include "mainwin/frmmemorymap.h"
 #include "mainwin/frmselcolumns.h"
+#include "mainwin/mainwindowaccess.h"
 #include "platform/flexgrid.h"
 #include "tests/model2/w6fixture.h"
 #include "tests/support/imagebytes.h"
@@ -55,8 +56,8 @@ struct Program : ProgramWindow {
 // The memory map by its hidden gesture: a right click with Shift, Ctrl and Alt on the toolbar.
 void memoryMapGesture(frmMain& w)
 {
-    QTest::mouseClick(w.tlbActions, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
-                      QPoint(w.tlbActions->width() / 2, w.tlbActions->height() / 2));
+    QTest::mouseClick(ui(w).tlbActions, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+                      QPoint(ui(w).tlbActions->width() / 2, ui(w).tlbActions->height() / 2));
 }
 
 }  // namespace
@@ -88,11 +89,11 @@ private slots:
         QFETCH(QString, window);
         Program p(program);
         QVERIFY(showActive(*p.w));
-        ChannelGridView* grid = p.w->ChannelGrid;
+        ChannelGridView* grid = ui(*p.w).ChannelGrid;
         grid->setFocus();
         grid->setCell(2, 1);
         QTest::keyClick(grid, Qt::Key_Return);
-        QTest::keyClicks(p.w->txtMemChannel, QStringLiteral("446.1"));
+        QTest::keyClicks(ui(*p.w).txtMemChannel, QStringLiteral("446.1"));
 
         QString opened;
         bool stored = false, modal = false, owned = false, icon = false;
@@ -196,7 +197,7 @@ private slots:
     void columnChooser()
     {
         Program p;
-        ChannelGridView* grid = p.w->ChannelGrid;
+        ChannelGridView* grid = ui(*p.w).ChannelGrid;
         QCOMPARE(grid->colWidth(ColScrambler), 1000);
         const auto setScrambler = [&](bool on) {
             p.onWindow<frmSelColumns>([&] { p.w->mnuView_Columns_Click(); }, [&](frmSelColumns& c) {

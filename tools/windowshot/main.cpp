@@ -3,6 +3,7 @@
 #include "image/state.h"
 #include "mainwin/channelgridview.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/mainwindowaccess.h"
 #include "model1/quarnelprofile.h"
 #include "model2/w6mainwindow.h"
 #include "model2/w6profile.h"
@@ -106,8 +107,8 @@ private:
             return;
         }
         if (panel_ > 0) {
-            w_.ChannelGrid->setCell(panel_, 1);
-            w_.mnuSet_GUI->trigger();
+            ui(w_).ChannelGrid->setCell(panel_, 1);
+            ui(w_).mnuSet_GUI->trigger();
         }
         if (!menu_.isEmpty())
             openMenu();

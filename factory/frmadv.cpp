@@ -249,13 +249,6 @@ void frmAdv::RefreshAdvAll()
     AdvChanged = 0;
 }
 
-void frmAdv::ApplyAdvAll()
-{
-    ApplyFreqSet();
-    ApplyAnalogSet();
-    ApplyDevDatas();
-}
-
 void frmAdv::AskSaveAdv()
 {
     if (AdvChanged != -1)

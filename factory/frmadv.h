@@ -97,7 +97,6 @@ public:
     QPushButton* CmdAdv(int index) override;
 
     void RefreshAdvAll();
-    void ApplyAdvAll();
     virtual void ApplyFreqSet();
     virtual void ApplyAnalogSet();
     virtual void ApplyDevDatas();

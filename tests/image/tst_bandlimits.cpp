@@ -2,24 +2,12 @@
 
 #include "image/quarnelimage.h"
 #include "image/state.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>
 
 namespace {
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
-void putBytes(int addr, const QByteArray& b)
-{
-    for (int i = 0; i < b.size(); ++i)
-        st().MemData.at(addr + i) = uint8_t(b[i]);
-}
 using Limits = std::array<int16_t, 4>;
 using namespace quarnel;
 }  // namespace
@@ -36,17 +24,17 @@ private slots:
 
     void defaultsInNewImage()
     {
-        QCOMPARE(bytesAt(0x0D00, 16), hex("40 00 49 00 40 00 49 00 13 60 17 40 13 60 17 40"));
-        QCOMPARE(bytesAt(0x0810, 16), hex("40 00 00 00 40 00 00 00 FF FF FF FF 04 00 46 00"));
-        QCOMPARE(bytesAt(0x0820, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D00, 16), hex("40 00 49 00 40 00 49 00 13 60 17 40 13 60 17 40"));
+        QCOMPARE(bytesAt(st().MemData, 0x0810, 16), hex("40 00 00 00 40 00 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0820, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
     }
 
     void writeBand2Low144()
     {
         st().FreqLow[2] = 144;
         WriteFreqLimits();
-        QCOMPARE(bytesAt(0x0D08, 2), hex("14 40"));
-        QCOMPARE(bytesAt(0x0820, 8), hex("14 40 00 00 14 40 00 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D08, 2), hex("14 40"));
+        QCOMPARE(bytesAt(st().MemData, 0x0820, 8), hex("14 40 00 00 14 40 00 00"));
     }
 
     void readLimits_data()
@@ -73,11 +61,11 @@ private slots:
         QFETCH(Limits, low);
         QFETCH(Limits, high);
         st().FreqLow = {1, 2, 3, 4};
-        putBytes(0x0D00, row);
+        put(st().MemData, 0x0D00, row);
         ReadFreqLimits();
         QCOMPARE(st().FreqLow, low);
         QCOMPARE(st().FreqHigh, high);
-        QCOMPARE(bytesAt(0x0D00, 16), row);  // the image is never corrected by a read
+        QCOMPARE(bytesAt(st().MemData, 0x0D00, 16), row);  // the image is never corrected by a read
     }
 
     void writeThenReadGivesLimitsBack()

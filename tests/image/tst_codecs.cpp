@@ -3,16 +3,10 @@
 #include "image/channels.h"
 #include "image/state.h"
 #include "image/tones.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>
-
-namespace {
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-}  // namespace
 
 class TestCodecs : public QObject {
     Q_OBJECT

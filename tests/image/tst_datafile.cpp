@@ -4,17 +4,13 @@
 #include "image/datafile.h"
 #include "image/eliminator.h"
 #include "image/state.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
 
 QByteArray compressed(QByteArray plain)
 {

@@ -5,6 +5,7 @@
 #include "image/profile.h"
 #include "image/state.h"
 #include "image/tuningpages.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QLocale>
@@ -15,22 +16,6 @@
 namespace {
 
 constexpr int Analog = 0x0EE0;
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
-
-void put(int addr, const QByteArray& bytes)
-{
-    for (int i = 0; i < bytes.size(); ++i)
-        st().MemData.at(addr + i) = uint8_t(bytes[i]);
-}
 
 MemImage& mem()
 {
@@ -107,8 +92,8 @@ private slots:
     // Both rows all FF show the first items and the boxes' tops; an apply writes back what is shown.
     void allFF()
     {
-        put(Analog, QByteArray(32, char(0xFF)));
-        put(0x0EFE, hex("12 34"));
+        put(mem(), Analog, QByteArray(32, char(0xFF)));
+        put(mem(), 0x0EFE, hex("12 34"));
         AnalogValues v = RefreshAnalog(mem(), Analog);
         for (int k = 0; k < GainSelectors; ++k) {
             QCOMPARE(v.input[k], 0);
@@ -117,8 +102,8 @@ private slots:
         QCOMPARE(QStringList(v.fine.begin(), v.fine.end()),
                  QStringList({"16383", "16383", "16383", "16383", "16383", "2047", "16383"}));
         ApplyAnalog(mem(), Analog, v);
-        QCOMPARE(bytesAt(Analog, 16), QByteArray(16, 0));
-        QCOMPARE(bytesAt(0x0EF0, 16), hex("3FFF 3FFF 3FFF 3FFF 3FFF 07FF 3FFF 1234"));
+        QCOMPARE(bytesAt(mem(), Analog, 16), QByteArray(16, 0));
+        QCOMPARE(bytesAt(mem(), 0x0EF0, 16), hex("3FFF 3FFF 3FFF 3FFF 3FFF 07FF 3FFF 1234"));
     }
 
     // A high byte beyond a box's range shows the range's top high byte with the stored low byte.
@@ -138,7 +123,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
-        put(0x0EF0 + 2 * box, bytes);
+        put(mem(), 0x0EF0 + 2 * box, bytes);
         QCOMPARE(RefreshAnalog(mem(), Analog).fine[box], shown);
     }
 
@@ -195,7 +180,7 @@ private slots:
         v.output[7] = 1;
         const QByteArray before = mem().toByteArray();
         ApplyAnalog(mem(), Analog, v);
-        QCOMPARE(bytesAt(0x0EF0 + 2 * box, 2), bytes);
+        QCOMPARE(bytesAt(mem(), 0x0EF0 + 2 * box, 2), bytes);
         QCOMPARE(int(mem().at(Analog + 6)), 6);
         QCOMPARE(int(mem().at(Analog + 15)), 1);
         const QByteArray after = mem().toByteArray();

@@ -9,6 +9,7 @@
 #include "platform/comports.h"
 #include "platform/flexgrid.h"
 #include "tests/features/featurefixture.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/modal.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
@@ -26,16 +27,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bytesAt(int addr, int n)
-{
-    return st().MemData.toByteArray().mid(addr, n);
-}
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
 
 QStringList rowOf(const FlexGrid* g, int row)
 {
@@ -203,12 +194,12 @@ private slots:
         QCOMPARE(rowOf(dec, 8), (QStringList{"-", "-", "2000.0"}));
 
         // Nothing reaches the image before Save.
-        QCOMPARE(bytesAt(0x0C50, 0x0CE0 - 0x0C50), QByteArray(0x0CE0 - 0x0C50, '\xFF'));
+        QCOMPARE(bytesAt(st().MemData, 0x0C50, 0x0CE0 - 0x0C50), QByteArray(0x0CE0 - 0x0C50, '\xFF'));
         QTest::mouseClick(w.CmdOps[0], Qt::LeftButton);
-        QCOMPARE(bytesAt(0x0C50, 5), hex("0B 45 75 30 FE"));
-        QCOMPARE(bytesAt(0x0C50 + 45, 5), hex("27 10 4E 20 05"));
-        QCOMPARE(bytesAt(0x0CB0, 6), hex("3A 98 3A 98 FF FF"));
-        QCOMPARE(bytesAt(0x0CB0 + 42, 6), hex("00 00 00 00 4E 20"));
+        QCOMPARE(bytesAt(st().MemData, 0x0C50, 5), hex("0B 45 75 30 FE"));
+        QCOMPARE(bytesAt(st().MemData, 0x0C50 + 45, 5), hex("27 10 4E 20 05"));
+        QCOMPARE(bytesAt(st().MemData, 0x0CB0, 6), hex("3A 98 3A 98 FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0CB0 + 42, 6), hex("00 00 00 00 4E 20"));
     }
 
     // A click on the other tab commits the open editor, which would stay over a hidden grid;
@@ -228,15 +219,15 @@ private slots:
         QVERIFY(p.Txt2T->hasFocus());
         w.CmdOps[0]->click();
         QCOMPARE(rowOf(p.Grid2Tone[1], 3), (QStringList{"400.0", "400.0", ""}));
-        QCOMPARE(bytesAt(0x0C55, 2), hex("0B B8"));
-        QCOMPARE(bytesAt(0x0CBC, 4), hex("0F A0 0F A0"));
+        QCOMPARE(bytesAt(st().MemData, 0x0C55, 2), hex("0B B8"));
+        QCOMPARE(bytesAt(st().MemData, 0x0CBC, 4), hex("0F A0 0F A0"));
 
         // Reset drops an open edit with the rest.
         typeInto(p, 1, 4, 1, QStringLiteral("500"));
         w.CmdOps[1]->click();
         QVERIFY(!p.Txt2T->isVisible());
         QCOMPARE(rowOf(p.Grid2Tone[1], 4), (QStringList{"", "", ""}));
-        QCOMPARE(bytesAt(0x0CC2, 2), hex("FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0CC2, 2), hex("FF FF"));
     }
 
     // Read from a radio of mode 2, the 2-Tone page edited in both grids and saved, then the
@@ -281,8 +272,8 @@ private slots:
         });
         m.mnuProgram_OPSign->trigger();
         QCOMPARE(shown, (QStringList{"1000.0", "1500.0", "50"}));
-        QCOMPARE(bytesAt(0x0C50, 5), hex("27 10 4E 20 32"));
-        QCOMPARE(bytesAt(0x0CB0, 6), hex("2E E0 2E E0 FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0C50, 5), hex("27 10 4E 20 32"));
+        QCOMPARE(bytesAt(st().MemData, 0x0CB0, 6), hex("2E E0 2E E0 FF FF"));
         const MemImage edited = st().MemData;
         prompts.files.enqueue(dir.filePath(QStringLiteral("two-tone.dat")));
         QVERIFY(m.mnuFile_SaveAs_Click());

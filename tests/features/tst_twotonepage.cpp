@@ -33,16 +33,17 @@ QStringList rowOf(const FlexGrid* g, int row)
     return {g->textMatrix(row, 1), g->textMatrix(row, 2), g->textMatrix(row, 3)};
 }
 
-// The 2-tone page of a window shown on it.
-TwoTonePage& showPage(FrmOpSign& w)
+// Shows the window on its 2-tone page; false when the window never became active.
+bool showPage(FrmOpSign& w)
 {
     w.show();
     w.activateWindow();
-    QTest::qWaitForWindowActive(&w);
+    if (!QTest::qWaitForWindowActive(&w))
+        return false;
     for (int i = 1; i <= w.nodeCount(); ++i)
         if (w.node(i)->data(0, Qt::UserRole).toString() == QLatin1String("C3"))
             clickNode(w.TreeOPS, w.node(i));
-    return *w.twoTone;
+    return true;
 }
 
 // A click on a cell, as the user makes it.
@@ -100,7 +101,8 @@ private slots:
         st().MemData.set(0x0CB6, {0xFF, 0xFF, 0xFF, 0xFF, 0x27, 0x10});
         HostSpy host;
         FrmOpSign w(host, nullptr);
-        TwoTonePage& p = showPage(w);
+        QVERIFY(showPage(w));
+        TwoTonePage& p = *w.twoTone;
         QCOMPARE(w.FraOPS->title(), language ? QStringLiteral("两音") : QStringLiteral("2-Tone"));
         QVERIFY(p.isVisible());
         for (int i : {0, 1}) {
@@ -126,7 +128,8 @@ private slots:
     {
         HostSpy host;
         FrmOpSign w(host, nullptr);
-        TwoTonePage& p = showPage(w);
+        QVERIFY(showPage(w));
+        TwoTonePage& p = *w.twoTone;
         FlexGrid* enc = p.Grid2Tone[0];
 
         // A click on the gap of an empty entry opens the editor on its A.
@@ -208,7 +211,8 @@ private slots:
     {
         HostSpy host;
         FrmOpSign w(host, nullptr);
-        TwoTonePage& p = showPage(w);
+        QVERIFY(showPage(w));
+        TwoTonePage& p = *w.twoTone;
         typeInto(p, 0, 2, 1, QStringLiteral("300"));
         QTest::mouseClick(p.Tab2T->tabBar(), Qt::LeftButton, {}, p.Tab2T->tabBar()->tabRect(1).center());
         QCOMPARE(p.Tab2T->currentIndex(), 1);
@@ -260,7 +264,11 @@ private slots:
         QStringList shown;
         testsupport::onNextModal([&shown](QWidget* modal) {
             auto* w = qobject_cast<FrmOpSign*>(modal);
-            TwoTonePage& p = showPage(*w);
+            const bool active = showPage(*w);
+            if (!active)
+                w->close();  // or the failed check would leave the test waiting on it
+            QVERIFY(active);
+            TwoTonePage& p = *w->twoTone;
             shown = rowOf(p.Grid2Tone[0], 1);
             typeInto(p, 0, 1, 2, QStringLiteral("2000"));
             QTest::keyClick(p.Txt2T, Qt::Key_Return);

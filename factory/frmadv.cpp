@@ -267,13 +267,6 @@ void frmAdv::RefreshAdvAll()
     unapplied_.reset();
 }
 
-void frmAdv::ApplyAdvAll()
-{
-    ApplyFreqSet();
-    ApplyAnalogSet();
-    ApplyDevDatas();
-}
-
 bool frmAdv::AskSaveAdv()
 {
     if (!unapplied_)

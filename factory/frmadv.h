@@ -113,7 +113,6 @@ public:
     QPushButton* CmdAdv(int index) override;
 
     void RefreshAdvAll();
-    void ApplyAdvAll();
     virtual void ApplyFreqSet();
     virtual void ApplyAnalogSet();
     virtual void ApplyDevDatas();
@@ -140,9 +139,7 @@ public:
     void Text1_LostFocus(int box);
     void Text1_Step(int box, int direction);
 
-    // The tuning pages: an editor over the current cell of a page's grid, and its commit.
-    void ShowTunEditor(int page);
-    void ShowTun2Editor(int page);
+    // The tuning pages' editor commits.
     void TxtTun_Validate();
     void TxtTun2_Validate();
     // Takes the tuning layout afresh from the profile and lays out the pages' segments.

@@ -209,16 +209,6 @@ platform::GridCellEditor* frmAdv::CellEditor::open() const
     return nullptr;
 }
 
-void frmAdv::ShowTunEditor(int page)
-{
-    tunEditor_.pages[std::size_t(page)]->open();
-}
-
-void frmAdv::ShowTun2Editor(int page)
-{
-    devEditor_.pages[std::size_t(page)]->open();
-}
-
 void frmAdv::TxtTun_Validate()
 {
     validateCell(tunEditor_);

@@ -220,14 +220,6 @@ void FiveToneView::setEntry(int row, const FiveToneEntry& e)
     Grid5Tone->setTextMatrix(row, IdCol, e.id);
 }
 
-void FiveToneView::Show5ToneEditor()
-{
-    if (Grid5Tone->col() == StandardCol)
-        showStandardEditor();
-    else
-        idEditor_->open();
-}
-
 void FiveToneView::showStandardEditor()
 {
     const int row = Grid5Tone->row();

@@ -32,8 +32,6 @@ public:
     void commitEditors();
     QList<QWidget*> tabOrder() const;
 
-    void Show5ToneEditor();
-
     std::array<QLineEdit*, 3> Txt5Tone2{};
     std::array<QLabel*, 4> Lbl5Tone2{};  // 1-3 label the codes 0-2
     std::array<QComboBox*, 3> Cbo5Tone{};  // 0 the standard shown, 1 waiting time, 2 fix digit

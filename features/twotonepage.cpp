@@ -123,11 +123,6 @@ void TwoTonePage::Save2TonePage()
     ::Save2TonePage(st().MemData, {texts(EncodeGrid), texts(DecodeGrid)});
 }
 
-void TwoTonePage::Show2ToneEditor(int index)
-{
-    editors_[std::size_t(index)]->open();
-}
-
 bool TwoTonePage::prepareEditor(int index, int row, int col)
 {
     // The box leaves the other grid first, as a click on this grid would make it.

@@ -21,8 +21,6 @@ public:
 
     void Load2TonePage();
     void Save2TonePage();
-    // Opens the editor on grid `index`'s current cell, after the moves its rules ask for.
-    void Show2ToneEditor(int index);
     // Runs the editor's check when it is open, and hides it; Save and Reset reached by their
     // access keys take no focus, so the window runs it first.
     void Txt2T_Validate();

@@ -8,6 +8,8 @@
 #include "image/channeledit.h"
 #include "image/manualflag.h"
 #include "image/state.h"
+#include "link/frmcomport.h"
+#include "link/transfercommands.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/channelgridview.h"
 #include "mainwin/frmabout.h"
@@ -23,15 +25,6 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolBar>
-
-#if __has_include("link/transfercommands.h")
-#include "link/transfercommands.h"
-#define QUARNEL_HAVE_TRANSFERS 1
-#endif
-#if __has_include("link/frmcomport.h")
-#include "link/frmcomport.h"
-#define QUARNEL_HAVE_COMPORT 1
-#endif
 
 namespace {
 
@@ -74,27 +67,17 @@ void frmMain::mnuFile_Exit_Click()
 
 void frmMain::mnuTransfer_Read_Click()
 {
-#ifdef QUARNEL_HAVE_TRANSFERS
     ::mnuTransfer_Read_Click();
-#else
-    CommitPendingEdit();
-#endif
 }
 
 void frmMain::mnuTransfer_Write_Click()
 {
-#ifdef QUARNEL_HAVE_TRANSFERS
     ::mnuTransfer_Write_Click();
-#else
-    CommitPendingEdit();
-#endif
 }
 
 void frmMain::mnuSet_COM_Click()
 {
-#ifdef QUARNEL_HAVE_COMPORT
     showComPortWindow(this);
-#endif
 }
 
 void frmMain::mnuSet_SingleClick_Click()

@@ -157,12 +157,6 @@ void frmMemoryMap::enterCell(int row, int col)
     LblValue->setText(b ? QString::number(*b) : QString());
 }
 
-void frmMemoryMap::ShowMemEditor(int row, int col, const QString& typed)
-{
-    msgMemory->setCell(row, col);
-    editor_->open(typed);
-}
-
 void frmMemoryMap::enterInEditor()
 {
     editor_->commit(false);

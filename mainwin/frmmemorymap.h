@@ -16,10 +16,6 @@ class frmMemoryMap : public QDialog {
 public:
     explicit frmMemoryMap(QWidget* owner);
 
-    // Makes (row, col) the current cell and opens the editor on it, with `typed` in place of
-    // the cell's text when given.
-    void ShowMemEditor(int row, int col, const QString& typed = QString());
-
     FlexGrid* msgMemory = nullptr;
     QLineEdit* txtMemory = nullptr;
     QLabel* lblAddr = nullptr;

@@ -71,11 +71,6 @@ QStringList serialDevices()
     return paths;
 }
 
-QString comPortOverride(int n)
-{
-    return QSettings().value(overrideKey(n)).toString().trimmed();
-}
-
 void setComPortOverride(int n, const QString& device)
 {
     QSettings s;

@@ -23,8 +23,7 @@ QString comPortDevice(int n);
 // elsewhere hides no device.
 QString comPortDevice(int n, const QMap<int, QString>& overrides, const QStringList& devices);
 
-// The settings override of COM n, empty when none.
-QString comPortOverride(int n);
-void setComPortOverride(int n, const QString& device);  // empty removes it
+// Sets the settings override of COM n; an empty device removes it.
+void setComPortOverride(int n, const QString& device);
 
 }  // namespace platform

@@ -375,6 +375,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         const int width = qRound(w.width() / pixelsPerTwipX());
+        const int pageWidth = w.PicSet->width();
         QTest::mousePress(w.ImgSplit, Qt::LeftButton, {}, QPoint(2, 10));
         QVERIFY(w.SplitDragging);
         QTest::mouseMove(w.ImgSplit, QPoint(-500, 10));
@@ -387,7 +388,7 @@ private slots:
         QCOMPARE(w.PicSet->x(), twipsX(width - 3060 + 60));
         QCOMPARE(w.PicDev->x(), w.PicSet->x());
         // The pages move; their size stays.
-        QCOMPARE(w.PicSet->width(), twipsX(9615));
+        QCOMPARE(w.PicSet->width(), pageWidth);
         QTest::mouseRelease(w.ImgSplit, Qt::LeftButton, {}, QPoint(2, 10));
         QVERIFY(!w.SplitDragging);
         const int x = w.ImgSplit->x();

@@ -9,6 +9,7 @@
 #include "platform/flexgrid.h"
 #include "tests/features/featurefixture.h"
 #include "tests/mainwin/mainfixture.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/modal.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
@@ -26,16 +27,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bytesAt(int addr, int n)
-{
-    return st().MemData.toByteArray().mid(addr, n);
-}
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
 
 // Opens the editor on the frequency of preset k by typing a digit on the grid.
 void typeIntoPreset(frmRadio& w, int row, int col, const QString& text)
@@ -257,7 +248,7 @@ private slots:
         w.Command1->click();
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(int(st().MemData.at(0x0839)), 10);
-        QCOMPARE(bytesAt(0x0850 + 40, 4), hex("10 12 50 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0850 + 40, 4), hex("10 12 50 00"));
     }
 
     void messageWindow()
@@ -306,7 +297,7 @@ private slots:
         QVERIFY(w.isVisible());
         QVERIFY(!MemDataChanged());
         w.CmdOk->click();
-        QCOMPARE(bytesAt(0x0D10, 16), QByteArray("qABCDEFGHIJKLx\xE9\xFF", 16));
+        QCOMPARE(bytesAt(st().MemData, 0x0D10, 16), QByteArray("qABCDEFGHIJKLx\xE9\xFF", 16));
     }
 
     // A right click on the box shows no menu of any kind.
@@ -343,7 +334,7 @@ private slots:
             });
             ui(w).mnuProgram_ANI->trigger();
             QCOMPARE(int(st().MemData.at(0x0839)), 2);
-            QCOMPARE(bytesAt(0x0850, 8), hex("08 81 00 00 FF FF FF FF"));
+            QCOMPARE(bytesAt(st().MemData, 0x0850, 8), hex("08 81 00 00 FF FF FF FF"));
 
             testsupport::onNextModal([](QWidget* modal) {
                 auto* message = qobject_cast<frmEmbMsg*>(modal);
@@ -353,7 +344,7 @@ private slots:
                 message->CmdOk->click();
             });
             ui(w).mnuProgram_EmbMsg->trigger();
-            QCOMPARE(bytesAt(0x0D10, 6), hex("48 45 4C 4C 4F FF"));
+            QCOMPARE(bytesAt(st().MemData, 0x0D10, 6), hex("48 45 4C 4C 4F FF"));
             QVERIFY(MemDataChanged());
             prompts.files.enqueue(file);
             QVERIFY(w.mnuFile_SaveAs_Click());
@@ -363,8 +354,8 @@ private slots:
         prompts.files.enqueue(file);
         ui(again).mnuFile_Open->trigger();
         QCOMPARE(int(st().MemData.at(0x0839)), 2);
-        QCOMPARE(bytesAt(0x0850, 4), hex("08 81 00 00"));
-        QCOMPARE(bytesAt(0x0D10, 6), hex("48 45 4C 4C 4F FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0850, 4), hex("08 81 00 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D10, 6), hex("48 45 4C 4C 4F FF"));
         QString opened;
         testsupport::onNextModal([&opened](QWidget* modal) {
             auto* radio = qobject_cast<frmRadio*>(modal);

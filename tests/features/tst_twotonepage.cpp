@@ -10,6 +10,7 @@
 #include "platform/comports.h"
 #include "platform/flexgrid.h"
 #include "tests/features/featurefixture.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/modal.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
@@ -28,31 +29,22 @@
 
 namespace {
 
-QByteArray bytesAt(int addr, int n)
-{
-    return st().MemData.toByteArray().mid(addr, n);
-}
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
 QStringList rowOf(const FlexGrid* g, int row)
 {
     return {g->textMatrix(row, 1), g->textMatrix(row, 2), g->textMatrix(row, 3)};
 }
 
-// The 2-tone page of a window shown on it.
-TwoTonePage& showPage(FrmOpSign& w)
+// Shows the window on its 2-tone page; false when the window never became active.
+bool showPage(FrmOpSign& w)
 {
     w.show();
     w.activateWindow();
-    QTest::qWaitForWindowActive(&w);
+    if (!QTest::qWaitForWindowActive(&w))
+        return false;
     for (int i = 1; i <= w.nodeCount(); ++i)
         if (w.node(i)->data(0, Qt::UserRole).toString() == QLatin1String("C3"))
             clickNode(w.TreeOPS, w.node(i));
-    return *w.twoTone;
+    return true;
 }
 
 // A click on a cell, as the user makes it.
@@ -110,7 +102,8 @@ private slots:
         st().MemData.set(0x0CB6, {0xFF, 0xFF, 0xFF, 0xFF, 0x27, 0x10});
         HostSpy host;
         FrmOpSign w(host, nullptr);
-        TwoTonePage& p = showPage(w);
+        QVERIFY(showPage(w));
+        TwoTonePage& p = *w.twoTone;
         QCOMPARE(w.FraOPS->title(), language ? QStringLiteral("两音") : QStringLiteral("2-Tone"));
         QVERIFY(p.isVisible());
         for (int i : {0, 1}) {
@@ -136,7 +129,8 @@ private slots:
     {
         HostSpy host;
         FrmOpSign w(host, nullptr);
-        TwoTonePage& p = showPage(w);
+        QVERIFY(showPage(w));
+        TwoTonePage& p = *w.twoTone;
         FlexGrid* enc = p.Grid2Tone[0];
 
         // A click on the gap of an empty entry opens the editor on its A.
@@ -204,12 +198,12 @@ private slots:
         QCOMPARE(rowOf(dec, 8), (QStringList{"-", "-", "2000.0"}));
 
         // Nothing reaches the image before Save.
-        QCOMPARE(bytesAt(0x0C50, 0x0CE0 - 0x0C50), QByteArray(0x0CE0 - 0x0C50, '\xFF'));
+        QCOMPARE(bytesAt(st().MemData, 0x0C50, 0x0CE0 - 0x0C50), QByteArray(0x0CE0 - 0x0C50, '\xFF'));
         QTest::mouseClick(w.CmdOps[0], Qt::LeftButton);
-        QCOMPARE(bytesAt(0x0C50, 5), hex("0B 45 75 30 FE"));
-        QCOMPARE(bytesAt(0x0C50 + 45, 5), hex("27 10 4E 20 05"));
-        QCOMPARE(bytesAt(0x0CB0, 6), hex("3A 98 3A 98 FF FF"));
-        QCOMPARE(bytesAt(0x0CB0 + 42, 6), hex("00 00 00 00 4E 20"));
+        QCOMPARE(bytesAt(st().MemData, 0x0C50, 5), hex("0B 45 75 30 FE"));
+        QCOMPARE(bytesAt(st().MemData, 0x0C50 + 45, 5), hex("27 10 4E 20 05"));
+        QCOMPARE(bytesAt(st().MemData, 0x0CB0, 6), hex("3A 98 3A 98 FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0CB0 + 42, 6), hex("00 00 00 00 4E 20"));
     }
 
     // A click on the other tab commits the open editor, which would stay over a hidden grid;
@@ -218,7 +212,8 @@ private slots:
     {
         HostSpy host;
         FrmOpSign w(host, nullptr);
-        TwoTonePage& p = showPage(w);
+        QVERIFY(showPage(w));
+        TwoTonePage& p = *w.twoTone;
         typeInto(p, 0, 2, 1, QStringLiteral("300"));
         QTest::mouseClick(p.Tab2T->tabBar(), Qt::LeftButton, {}, p.Tab2T->tabBar()->tabRect(1).center());
         QCOMPARE(p.Tab2T->currentIndex(), 1);
@@ -229,15 +224,15 @@ private slots:
         QVERIFY(p.Txt2T->hasFocus());
         w.CmdOps[0]->click();
         QCOMPARE(rowOf(p.Grid2Tone[1], 3), (QStringList{"400.0", "400.0", ""}));
-        QCOMPARE(bytesAt(0x0C55, 2), hex("0B B8"));
-        QCOMPARE(bytesAt(0x0CBC, 4), hex("0F A0 0F A0"));
+        QCOMPARE(bytesAt(st().MemData, 0x0C55, 2), hex("0B B8"));
+        QCOMPARE(bytesAt(st().MemData, 0x0CBC, 4), hex("0F A0 0F A0"));
 
         // Reset drops an open edit with the rest.
         typeInto(p, 1, 4, 1, QStringLiteral("500"));
         w.CmdOps[1]->click();
         QVERIFY(!p.Txt2T->isVisible());
         QCOMPARE(rowOf(p.Grid2Tone[1], 4), (QStringList{"", "", ""}));
-        QCOMPARE(bytesAt(0x0CC2, 2), hex("FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0CC2, 2), hex("FF FF"));
     }
 
     // Read from a radio of mode 2, the 2-Tone page edited in both grids and saved, then the
@@ -270,7 +265,11 @@ private slots:
         QStringList shown;
         testsupport::onNextModal([&shown](QWidget* modal) {
             auto* w = qobject_cast<FrmOpSign*>(modal);
-            TwoTonePage& p = showPage(*w);
+            const bool active = showPage(*w);
+            if (!active)
+                w->close();  // or the failed check would leave the test waiting on it
+            QVERIFY(active);
+            TwoTonePage& p = *w->twoTone;
             shown = rowOf(p.Grid2Tone[0], 1);
             typeInto(p, 0, 1, 2, QStringLiteral("2000"));
             QTest::keyClick(p.Txt2T, Qt::Key_Return);
@@ -282,8 +281,8 @@ private slots:
         });
         ui(m).mnuProgram_OPSign->trigger();
         QCOMPARE(shown, (QStringList{"1000.0", "1500.0", "50"}));
-        QCOMPARE(bytesAt(0x0C50, 5), hex("27 10 4E 20 32"));
-        QCOMPARE(bytesAt(0x0CB0, 6), hex("2E E0 2E E0 FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0C50, 5), hex("27 10 4E 20 32"));
+        QCOMPARE(bytesAt(st().MemData, 0x0CB0, 6), hex("2E E0 2E E0 FF FF"));
         const MemImage edited = st().MemData;
         prompts.files.enqueue(dir.filePath(QStringLiteral("two-tone.dat")));
         QVERIFY(m.mnuFile_SaveAs_Click());

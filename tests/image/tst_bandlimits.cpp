@@ -3,24 +3,12 @@
 #include "model1/quarnelimage.h"
 #include "image/state.h"
 #include "model1/quarnelprofile.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>
 
 namespace {
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
-void putBytes(int addr, const QByteArray& b)
-{
-    for (int i = 0; i < b.size(); ++i)
-        st().MemData.at(addr + i) = uint8_t(b[i]);
-}
 using Limits = std::array<int16_t, 4>;
 using namespace quarnel;
 }  // namespace
@@ -37,9 +25,9 @@ private slots:
 
     void defaultsInNewImage()
     {
-        QCOMPARE(bytesAt(0x0D00, 16), hex("40 00 49 00 40 00 49 00 13 60 17 40 13 60 17 40"));
-        QCOMPARE(bytesAt(0x0810, 16), hex("40 00 00 00 40 00 00 00 FF FF FF FF 04 00 46 00"));
-        QCOMPARE(bytesAt(0x0820, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D00, 16), hex("40 00 49 00 40 00 49 00 13 60 17 40 13 60 17 40"));
+        QCOMPARE(bytesAt(st().MemData, 0x0810, 16), hex("40 00 00 00 40 00 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0820, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
     }
 
     void writeBand2Low144()
@@ -47,8 +35,8 @@ private slots:
         FreqLimits limits = quarnel::DefaultFreqLimits();
         limits.low[2] = 144;
         WriteFreqLimits(st().MemData, limits);
-        QCOMPARE(bytesAt(0x0D08, 2), hex("14 40"));
-        QCOMPARE(bytesAt(0x0820, 8), hex("14 40 00 00 14 40 00 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D08, 2), hex("14 40"));
+        QCOMPARE(bytesAt(st().MemData, 0x0820, 8), hex("14 40 00 00 14 40 00 00"));
     }
 
     void readLimits_data()
@@ -76,11 +64,11 @@ private slots:
         QFETCH(Limits, high);
         FreqLimits limits = quarnel::DefaultFreqLimits();
         limits.low = {1, 2, 3, 4};
-        putBytes(0x0D00, row);
+        put(st().MemData, 0x0D00, row);
         ReadFreqLimits(st().MemData, limits);
         QCOMPARE(limits.low, low);
         QCOMPARE(limits.high, high);
-        QCOMPARE(bytesAt(0x0D00, 16), row);  // the image is never corrected by a read
+        QCOMPARE(bytesAt(st().MemData, 0x0D00, 16), row);  // the image is never corrected by a read
     }
 
     void writeThenReadGivesLimitsBack()

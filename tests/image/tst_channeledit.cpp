@@ -4,21 +4,12 @@
 #include "image/state.h"
 #include "model1/quarnelprofile.h"
 #include "model2/w6profile.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>
 
 namespace {
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
 
 struct Grid : ChannelCells {
     QString cells[129][15];
@@ -80,7 +71,7 @@ QString namesDiffer(const Grid& g)
 
 QByteArray nameBytes()
 {
-    return bytesAt(channelNameAddr(1), 128 * 7);
+    return bytesAt(st().MemData, channelNameAddr(1), 128 * 7);
 }
 
 }  // namespace
@@ -102,11 +93,11 @@ private slots:
         typeChannel(g, 1, "146.52");
         QCOMPARE(g.row(1), QStringList({"146.52000", "146.52000", "None", "None", "High", "Add", "Wide", "",
                                          "Off", "Off", "Off", "Off", "7", ">>"}));
-        QCOMPARE(bytesAt(0x1000, 16), hex("14 65 20 00 14 65 20 00 FF FF FF FF 04 00 46 00"));
-        QCOMPARE(bytesAt(0x0010, 7), hex("20 20 20 20 20 20 20"));
-        QCOMPARE(bytesAt(0x2000, 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
+        QCOMPARE(bytesAt(st().MemData, 0x1000, 16), hex("14 65 20 00 14 65 20 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0010, 7), hex("20 20 20 20 20 20 20"));
+        QCOMPARE(bytesAt(st().MemData, 0x2000, 11), hex("00 00 00 FF FF FF FF FF FF FF 03"));
         // The new channel's ID code reaches only its own record.
-        QCOMPARE(bytesAt(0x2010, 16), QByteArray(16, char(0xFF)));
+        QCOMPARE(bytesAt(st().MemData, 0x2010, 16), QByteArray(16, char(0xFF)));
     }
 
     void newChannelOutsideTransmitBands()
@@ -116,7 +107,7 @@ private slots:
         typeChannel(g, 1, "146.52");
         QCOMPARE(g.cells[1][ColTxFreq], QString());
         QCOMPARE(g.cells[1][ColEncode], QString());
-        QCOMPARE(bytesAt(0x1004, 4), hex("FF FF FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x1004, 4), hex("FF FF FF FF"));
     }
 
     void newChannelInAreaB()
@@ -124,9 +115,9 @@ private slots:
         Grid g;
         st().CurArea = 1;
         typeChannel(g, 1, "446.1");
-        QCOMPARE(bytesAt(0x1800, 8), hex("44 61 00 00 44 61 00 00"));
-        QCOMPARE(bytesAt(0x1000, 4), hex("FF FF FF FF"));
-        QCOMPARE(bytesAt(0x2800, 3), hex("00 00 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x1800, 8), hex("44 61 00 00 44 61 00 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x1000, 4), hex("FF FF FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x2800, 3), hex("00 00 00"));
     }
 
     // Receive changes and the transmit frequency following across 174 MHz.
@@ -183,19 +174,19 @@ private slots:
         QString empty;
         SetTxFreq(g, empty);
         QCOMPARE(g.cells[2][ColEncode], QString());
-        QCOMPARE(bytesAt(0x1010, 12), hex("14 65 20 00 FF FF FF FF 70 06 FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x1010, 12), hex("14 65 20 00 FF FF FF FF 70 06 FF FF"));
 
         QString tx = QStringLiteral("147");
         SetTxFreq(g, tx);
         QCOMPARE(g.cells[2][ColEncode], QStringLiteral("None"));
-        QCOMPARE(bytesAt(0x1014, 4), hex("14 70 00 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x1014, 4), hex("14 70 00 00"));
 
         st().MemData.set(0x2010, {4, 5, 6, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 3});
         SetRxFreq(g, empty);
         QCOMPARE(g.row(2), QStringList(14, QString()));
-        QCOMPARE(bytesAt(0x1010, 16), QByteArray(16, char(0xFF)));
-        QCOMPARE(bytesAt(0x0010 + 7, 7), hex("20 20 20 20 20 20 20"));
-        QCOMPARE(bytesAt(0x2010, 3), hex("04 05 06"));  // the ID code stays
+        QCOMPARE(bytesAt(st().MemData, 0x1010, 16), QByteArray(16, char(0xFF)));
+        QCOMPARE(bytesAt(st().MemData, 0x0010 + 7, 7), hex("20 20 20 20 20 20 20"));
+        QCOMPARE(bytesAt(st().MemData, 0x2010, 3), hex("04 05 06"));  // the ID code stays
     }
 
     void listCommit_data()
@@ -228,7 +219,7 @@ private slots:
         typeChannel(g, 5, "446");
         const QString before = g.cells[5][col];
         commitList(g, col, text);
-        QCOMPARE(bytesAt(0x1040 + 12, 3), options);
+        QCOMPARE(bytesAt(st().MemData, 0x1040 + 12, 3), options);
         QCOMPARE(g.cells[5][col], text.isEmpty() ? before : text);
     }
 
@@ -257,7 +248,7 @@ private slots:
         typeChannel(g, 1, "446");
         commitTone(g, ColDecode, QStringLiteral("D024N"));
         QCOMPARE(g.cells[1][ColDecode], QStringLiteral("None"));
-        QCOMPARE(bytesAt(0x1008, 2), hex("FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x1008, 2), hex("FF FF"));
     }
 
     void saveChannelNames()
@@ -272,7 +263,7 @@ private slots:
         SaveChannelNames(g);
         QCOMPARE(GetChannelName(129), QStringLiteral("ONE    "));
         QCOMPARE(GetChannelName(133), QStringLiteral("FIVE   "));
-        QCOMPARE(bytesAt(channelNameAddr(135), 7), QByteArray(7, char(0xFF)));
+        QCOMPARE(bytesAt(st().MemData, channelNameAddr(135), 7), QByteArray(7, char(0xFF)));
     }
 
     void signalCode_data()
@@ -292,7 +283,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QByteArray, bytes);
         QCOMPARE(storeSignalCode(3, typed), stored);
-        QCOMPARE(bytesAt(0x2020, 11), bytes);
+        QCOMPARE(bytesAt(st().MemData, 0x2020, 11), bytes);
         QCOMPARE(int(st().MemData.at(0x202B)), 0xFF);  // bytes 11-15 untouched
         QCOMPARE(signalCodeText(3), stored);
     }
@@ -309,15 +300,15 @@ private slots:
         QCOMPARE(currentRow(), 1);
         QCOMPARE(g.cells[1][ColRxFreq], QStringLiteral("442.00000"));
         QCOMPARE(g.cells[1][ColName], QStringLiteral("TWO"));
-        QCOMPARE(bytesAt(0x1000, 2), hex("44 20"));
-        QCOMPARE(bytesAt(0x1010, 2), hex("44 10"));
+        QCOMPARE(bytesAt(st().MemData, 0x1000, 2), hex("44 20"));
+        QCOMPARE(bytesAt(st().MemData, 0x1010, 2), hex("44 10"));
         QVERIFY(!list.run(g, ChannelList::Up, [] { return true; }));  // already first
         setCurrentRow(128);
         QVERIFY(!list.run(g, ChannelList::Down, [] { return true; }));
         setCurrentRow(1);
         QVERIFY(list.run(g, ChannelList::Down, [] { return true; }));
         QCOMPARE(currentRow(), 2);
-        QCOMPARE(bytesAt(0x1010, 2), hex("44 20"));
+        QCOMPARE(bytesAt(st().MemData, 0x1010, 2), hex("44 20"));
     }
 
     // Moving never touches the copy buffer: Paste writes what Copy stored.
@@ -332,7 +323,7 @@ private slots:
         list.run(g, ChannelList::Up, [] { return true; });
         list.paste(g, 2);
         QCOMPARE(g.cells[2][ColRxFreq], QStringLiteral("445.00000"));
-        QCOMPARE(bytesAt(0x1010, 2), hex("44 50"));
+        QCOMPARE(bytesAt(st().MemData, 0x1010, 2), hex("44 50"));
     }
 
     void insertAndDelete_data()
@@ -540,15 +531,15 @@ private slots:
         QString empty;
         SetRxFreq(g, empty);
         QCOMPARE(g.row(2), QStringList(14, QString()));
-        QCOMPARE(bytesAt(channelRecordAddr(2), 16), QByteArray(16, char(0xFF)));
-        QCOMPARE(bytesAt(channelNameAddr(2), 7), nameAfterClear);
-        QCOMPARE(bytesAt(signalCodeAddr(2), 3), hex("04 05 06"));
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(2), 16), QByteArray(16, char(0xFF)));
+        QCOMPARE(bytesAt(st().MemData, channelNameAddr(2), 7), nameAfterClear);
+        QCOMPARE(bytesAt(st().MemData, signalCodeAddr(2), 3), hex("04 05 06"));
 
         typeChannel(g, 3, "146.52");
         QCOMPARE(g.cells[3][ColTxFreq], newTx);
         QCOMPARE(g.cells[3][ColEncode], newTx.isEmpty() ? QString() : QStringLiteral("None"));
-        QCOMPARE(bytesAt(channelRecordAddr(3) + 4, 4),
-                 newTx.isEmpty() ? hex("FF FF FF FF") : bytesAt(channelRecordAddr(3), 4));
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(3) + 4, 4),
+                 newTx.isEmpty() ? hex("FF FF FF FF") : bytesAt(st().MemData, channelRecordAddr(3), 4));
 
         st().FreqLow.fill(136);
         typeChannel(g, 4, "446");
@@ -579,11 +570,12 @@ private slots:
         typeChannel(g, 5, "446.5");
         QCOMPARE(g.row(5), QStringList({"446.50000", "446.50000", "None", "None", "High", "Add", "Wide", nameCell,
                                          "Off", "Off", "Off", "Off", "7", ">>"}));
-        QCOMPARE(bytesAt(channelRecordAddr(5), 16), hex("44 65 00 00 44 65 00 00 FF FF FF FF 04 00 46 00"));
-        QCOMPARE(bytesAt(channelNameAddr(5), 7), nameBytes);
-        QCOMPARE(bytesAt(signalCodeAddr(5), 16), hex("00 00 00 FF FF FF FF FF FF FF 03 FF FF FF FF FF"));
-        QCOMPARE(bytesAt(signalCodeAddr(6), 3), hex("07 07 07"));
-        QCOMPARE(bytesAt(signalCodeAddr(4), 16), QByteArray(16, char(0xFF)));
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(5), 16),
+                 hex("44 65 00 00 44 65 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, channelNameAddr(5), 7), nameBytes);
+        QCOMPARE(bytesAt(st().MemData, signalCodeAddr(5), 16), hex("00 00 00 FF FF FF FF FF FF FF 03 FF FF FF FF FF"));
+        QCOMPARE(bytesAt(st().MemData, signalCodeAddr(6), 3), hex("07 07 07"));
+        QCOMPARE(bytesAt(st().MemData, signalCodeAddr(4), 16), QByteArray(16, char(0xFF)));
     }
 
     void powerListOrder_data()
@@ -664,7 +656,7 @@ private slots:
         QVERIFY(!list.ChannelCopied);
         QVERIFY(list.copy(g, 1));
         list.paste(g, 7);
-        QCOMPARE(bytesAt(0x1060, 16), bytesAt(0x1000, 16));
+        QCOMPARE(bytesAt(st().MemData, 0x1060, 16), bytesAt(st().MemData, 0x1000, 16));
         QCOMPARE(g.row(7), g.row(1));
         list.clear(g, 1);
         QVERIFY(channelRecord(1).isEmpty());
@@ -672,7 +664,7 @@ private slots:
         QCOMPARE(GetChannelName(1), QStringLiteral("KEEP   "));  // Edit Clear leaves the name bytes
         setCurrentRow(7);
         list.run(g, ChannelList::Clear, [] { return true; });
-        QCOMPARE(bytesAt(channelNameAddr(7), 7), hex("20 20 20 20 20 20 20"));
+        QCOMPARE(bytesAt(st().MemData, channelNameAddr(7), 7), hex("20 20 20 20 20 20 20"));
     }
 };
 

@@ -3,25 +3,10 @@
 #include "image/channels.h"
 #include "image/state.h"
 #include "model1/quarnelprofile.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>
-
-namespace {
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
-void putBytes(int addr, const QByteArray& b)
-{
-    for (int i = 0; i < b.size(); ++i)
-        st().MemData.at(addr + i) = uint8_t(b[i]);
-}
-}  // namespace
 
 class TestChannels : public QObject {
     Q_OBJECT
@@ -36,13 +21,13 @@ private slots:
     void newImage()
     {
         QCOMPARE(st().SignalMode, '0');
-        QCOMPARE(bytesAt(0x0830, 16), hex("00 17 81 38 05 00 03 00 00 00 FF 04 05 12 50 00"));
-        QCOMPARE(bytesAt(0x0847, 9), hex("FF FF FF FF 04 05 12 50 00"));
-        QCOMPARE(bytesAt(0x08B4, 4), hex("08 75 00 00"));
-        QCOMPARE(bytesAt(0x0D20, 8), hex("0A 1E 01 00 00 00 00 02"));
-        QCOMPARE(bytesAt(0x0E90, 16), hex("64 AE 46 AE 46 AE 28 AE 21 AE 46 AE 46 AE 46 AE"));
-        QCOMPARE(bytesAt(0x0EE0, 16), hex("00 07 00 04 00 07 00 03 00 07 00 07 00 06 00 06"));
-        QCOMPARE(bytesAt(0x0EF0, 16), hex("00 00 00 00 00 00 2A F8 00 00 00 D2 0B B8 FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x0830, 16), hex("00 17 81 38 05 00 03 00 00 00 FF 04 05 12 50 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0847, 9), hex("FF FF FF FF 04 05 12 50 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x08B4, 4), hex("08 75 00 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D20, 8), hex("0A 1E 01 00 00 00 00 02"));
+        QCOMPARE(bytesAt(st().MemData, 0x0E90, 16), hex("64 AE 46 AE 46 AE 28 AE 21 AE 46 AE 46 AE 46 AE"));
+        QCOMPARE(bytesAt(st().MemData, 0x0EE0, 16), hex("00 07 00 04 00 07 00 03 00 07 00 07 00 06 00 06"));
+        QCOMPARE(bytesAt(st().MemData, 0x0EF0, 16), hex("00 00 00 00 00 00 2A F8 00 00 00 D2 0B B8 FF FF"));
         // Everything else, channels, names and the data-file-only area included, is 0xFF.
         int nonFF = 0;
         for (int a = 0; a < st().MemData.size(); ++a)
@@ -55,37 +40,37 @@ private slots:
     {
         st().FreqLow = {410, 410, 140, 140};
         InitMemData();
-        QCOMPARE(bytesAt(0x0D00, 2), hex("41 00"));
-        QCOMPARE(bytesAt(0x0820, 2), hex("14 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D00, 2), hex("41 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0820, 2), hex("14 00"));
     }
 
     void names()
     {
-        putBytes(channelNameAddr(1), hex("41 42 43 7B 00 20 20"));
+        put(st().MemData, channelNameAddr(1), hex("41 42 43 7B 00 20 20"));
         QCOMPARE(GetChannelName(1), QStringLiteral("ABC    "));
-        QCOMPARE(bytesAt(channelNameAddr(1), 7), hex("41 42 43 20 20 20 20"));
+        QCOMPARE(bytesAt(st().MemData, channelNameAddr(1), 7), hex("41 42 43 20 20 20 20"));
         SetChannelName(256, QStringLiteral("X"));
-        QCOMPARE(bytesAt(0x0709, 7), hex("58 20 20 20 20 20 20"));
+        QCOMPARE(bytesAt(st().MemData, 0x0709, 7), hex("58 20 20 20 20 20 20"));
         SetChannelName(256, QString());
-        QCOMPARE(bytesAt(0x0709, 7), hex("20 20 20 20 20 20 20"));
+        QCOMPARE(bytesAt(st().MemData, 0x0709, 7), hex("20 20 20 20 20 20 20"));
         // Stored unfiltered; the next read shows a space.
         SetChannelName(2, QStringLiteral("a~"));
-        QCOMPARE(bytesAt(channelNameAddr(2), 2), hex("61 7E"));
+        QCOMPARE(bytesAt(st().MemData, channelNameAddr(2), 2), hex("61 7E"));
         QCOMPARE(GetChannelName(2), QStringLiteral("a      "));
         // Longer texts never spill into the next channel's name.
         SetChannelName(3, QStringLiteral("ABCDEFGHIJ"));
-        QCOMPARE(bytesAt(channelNameAddr(4), 1), hex("FF"));
+        QCOMPARE(bytesAt(st().MemData, channelNameAddr(4), 1), hex("FF"));
     }
 
     void decodeRow()
     {
-        putBytes(0x1000, hex("14 65 20 00 FF FF FF FF 70 06 FF FF 04 00 46 00"));
+        put(st().MemData, 0x1000, hex("14 65 20 00 FF FF FF FF 70 06 FF FF 04 00 46 00"));
         SetChannelName(1, QStringLiteral("HOME"));
         const ChannelRow row = decodeChannel(1);
         const QStringList expected = {"", "146.52000", "", "67.0", "", "High", "Add", "Wide", "HOME   ",
                                       "Off", "Off", "Off", "Off", "7", ">>"};
         QCOMPARE(QStringList(row.begin(), row.end()), expected);
-        QCOMPARE(bytesAt(0x1008, 4), hex("70 06 FF FF"));
+        QCOMPARE(bytesAt(st().MemData, 0x1008, 4), hex("70 06 FF FF"));
     }
 
     void decodeBits_data()
@@ -101,7 +86,7 @@ private slots:
     {
         QFETCH(QByteArray, options);
         QFETCH(QStringList, texts);
-        putBytes(0x1010, hex("44 60 00 00 44 60 00 00 FF FF FF FF") + options);
+        put(st().MemData, 0x1010, hex("44 60 00 00 44 60 00 00 FF FF FF FF") + options);
         const ChannelRow row = decodeChannel(2);
         const QStringList got = {row[ColPower], row[ColScanAdd], row[ColWidth], row[ColBcl],
                                  row[ColPttId], row[ColVox], row[ColOption], row[ColScrambler]};
@@ -123,13 +108,13 @@ private slots:
     {
         QFETCH(QByteArray, record);
         QFETCH(QByteArray, after);
-        putBytes(0x1800, record);                 // channel 129, B1
-        putBytes(channelNameAddr(129), hex("41 00 42 FF 43 20 20"));
+        put(st().MemData, 0x1800, record);                 // channel 129, B1
+        put(st().MemData, channelNameAddr(129), hex("41 00 42 FF 43 20 20"));
         const ChannelRow row = decodeChannel(129);
-        QCOMPARE(bytesAt(0x1800, 16), after);
+        QCOMPARE(bytesAt(st().MemData, 0x1800, 16), after);
         if (after.startsWith(hex("FF"))) {
             QVERIFY(row[ColRxFreq].isEmpty() && row[ColName].isEmpty());
-            QCOMPARE(bytesAt(channelNameAddr(129), 7), hex("41 00 42 FF 43 20 20"));  // names stay
+            QCOMPARE(bytesAt(st().MemData, channelNameAddr(129), 7), hex("41 00 42 FF 43 20 20"));  // names stay
         } else {
             QCOMPARE(row[ColName], QStringLiteral("A B C  "));
         }
@@ -146,7 +131,7 @@ private slots:
     void chineseTexts()
     {
         st().Language = 1;
-        putBytes(0x1000, hex("14 65 20 00 FF FF FF FF FF FF FF FF 04 0A 46 00"));
+        put(st().MemData, 0x1000, hex("14 65 20 00 FF FF FF FF FF FF FF FF 04 0A 46 00"));
         const ChannelRow row = decodeChannel(1);
         QCOMPARE(row[ColDecode], QStringLiteral("无"));
         QCOMPARE(row[ColBcl], QStringLiteral("QT/DQT"));

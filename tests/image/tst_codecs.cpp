@@ -4,16 +4,10 @@
 #include "image/state.h"
 #include "image/tones.h"
 #include "model1/quarnelprofile.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>
-
-namespace {
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-}  // namespace
 
 class TestCodecs : public QObject {
     Q_OBJECT

@@ -5,17 +5,13 @@
 #include "image/eliminator.h"
 #include "image/state.h"
 #include "model1/quarnelprofile.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
 
 QByteArray compressed(QByteArray plain)
 {

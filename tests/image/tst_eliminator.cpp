@@ -1,17 +1,13 @@
 // The data files' compressor: golden passes, round trips and hostile stored forms.
 
 #include "image/eliminator.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
 
 QByteArray repeated(const char* hexBytes, int times)
 {

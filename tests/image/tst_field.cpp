@@ -2,6 +2,7 @@
 
 #include "image/field.h"
 #include "image/fieldrows.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>
@@ -10,26 +11,12 @@ namespace {
 
 constexpr int At = 0x0100;
 
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
 MemImage imageWith(const QByteArray& bytes, uint8_t fill = 0xFF)
 {
     MemImage m(32);
     m.fill(fill);
-    for (int i = 0; i < bytes.size(); ++i)
-        m.at(At + i) = uint8_t(bytes[i]);
+    put(m, At, bytes);
     return m;
-}
-
-QByteArray bytesAt(const MemImage& m, int n)
-{
-    QByteArray b;
-    for (int i = 0; i < n; ++i)
-        b += char(m.at(At + i));
-    return b;
 }
 
 }  // namespace
@@ -78,7 +65,7 @@ private slots:
         MemImage m = imageWith(hex("2A F8"));
         QCOMPARE(field::word(m, At), 11000);
         field::setWord(m, At, 3000);
-        QCOMPARE(bytesAt(m, 3), hex("0B B8 FF"));
+        QCOMPARE(bytesAt(m, At, 3), hex("0B B8 FF"));
     }
 
     void bcdRun_data()
@@ -163,7 +150,7 @@ private slots:
         QFETCH(int, written);
         MemImage m = imageWith({}, 0x00);
         QCOMPARE(field::set(m, field::DigitRun{At, length, field::DigitSet(set)}, text), written);
-        QCOMPARE(bytesAt(m, length + 1), stored);
+        QCOMPARE(bytesAt(m, At, length + 1), stored);
     }
 
     void text_data()
@@ -184,7 +171,7 @@ private slots:
         MemImage m = imageWith({}, 0x00);
         const field::TextRun run{At, 6, 0xFF};
         field::set(m, run, text);
-        QCOMPARE(bytesAt(m, 7), stored);
+        QCOMPARE(bytesAt(m, At, 7), stored);
         QCOMPARE(field::get(m, run), readBack);
     }
 
@@ -193,9 +180,9 @@ private slots:
     {
         MemImage m = imageWith(hex("41 7B 1F FF 7A 20 42"));
         QCOMPARE(field::getPrintable(m, {At, 6, 0x20}), QStringLiteral("A   z "));
-        QCOMPARE(bytesAt(m, 7), hex("41 20 20 20 7A 20 42"));
+        QCOMPARE(bytesAt(m, At, 7), hex("41 20 20 20 7A 20 42"));
         field::set(m, field::TextRun{At, 6, 0x20}, QStringLiteral("AB"));
-        QCOMPARE(bytesAt(m, 7), hex("41 42 20 20 20 20 42"));
+        QCOMPARE(bytesAt(m, At, 7), hex("41 42 20 20 20 20 42"));
     }
 
     // A row shows the item of a stored value, its replacement for a value without an item, and

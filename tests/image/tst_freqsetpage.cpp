@@ -4,23 +4,10 @@
 #include "image/freqsetpage.h"
 #include "image/state.h"
 #include "model1/quarnelprofile.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>
-
-namespace {
-
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
-}  // namespace
 
 class TestFreqSetPage : public QObject {
     Q_OBJECT
@@ -110,9 +97,9 @@ private slots:
             std::fill_n(st().MemData.ptr(a), 16, uint8_t(0));
         const FreqSetTexts shown = freqSetTexts();
         QVERIFY(!applyFreqSet(shown, shown));
-        QCOMPARE(bytesAt(0x0D00, 16), hex("40 00 49 00 40 00 49 00 13 60 17 40 13 60 17 40"));
-        QCOMPARE(bytesAt(0x0810, 16), hex("40 00 00 00 40 00 00 00 FF FF FF FF 04 00 46 00"));
-        QCOMPARE(bytesAt(0x0820, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0D00, 16), hex("40 00 49 00 40 00 49 00 13 60 17 40 13 60 17 40"));
+        QCOMPARE(bytesAt(st().MemData, 0x0810, 16), hex("40 00 00 00 40 00 00 00 FF FF FF FF 04 00 46 00"));
+        QCOMPARE(bytesAt(st().MemData, 0x0820, 16), hex("13 60 00 00 13 60 00 00 FF FF FF FF 04 00 46 00"));
     }
 
     // A text that differs from the last refresh, in either column, is a change; a text put back
@@ -142,7 +129,7 @@ private slots:
         const int16_t held = (col == 1 ? st().FreqLow : st().FreqHigh)[std::size_t(row - 1)];
         QCOMPARE(held, int16_t(text.toInt()));
         if (row == 1 && changed)
-            QCOMPARE(bytesAt(0x0D00, 2), hex("42 00"));
+            QCOMPARE(bytesAt(st().MemData, 0x0D00, 2), hex("42 00"));
     }
 };
 

@@ -7,26 +7,12 @@
 #include "image/state.h"
 #include "model1/quarnelprofile.h"
 #include "model2/w6profile.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<int>)
-
-namespace {
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
-void putBytes(int addr, const QByteArray& bytes)
-{
-    for (int i = 0; i < bytes.size(); ++i)
-        st().MemData.at(addr + i) = uint8_t(bytes[i]);
-}
-
-}  // namespace
 
 class TestPanelFields : public QObject {
     Q_OBJECT
@@ -56,7 +42,7 @@ private slots:
         QFETCH(QByteArray, tail);
         QFETCH(QList<int>, items);
         QFETCH(QString, group);
-        putBytes(0x1000 + 12, tail);
+        put(st().MemData, 0x1000 + 12, tail);
         const PanelChoices c = panelChoices(channelRecord(1));
         QCOMPARE((QList<int>{c.busyLock, c.vox, c.pttId, c.option, c.autoReply, c.decodeGroup, c.signalType}),
                  items);
@@ -128,7 +114,7 @@ private slots:
     {
         st().CurArea = 1;
         st().CurRowB = 3;
-        putBytes(0x1820 + 13, hex("0B 46"));
+        put(st().MemData, 0x1820 + 13, hex("0B 46"));
         commitSignalType(8);
         commitAutoReply(true);
         commitDecodeGroup(5);
@@ -179,7 +165,7 @@ private slots:
         QFETCH(bool, selCall);
         QFETCH(QString, shown);
         QFETCH(int, maxLength);
-        putBytes(signalCodeAddr(200), record);
+        put(st().MemData, signalCodeAddr(200), record);
         uint8_t& flags = st().MemData.at(0x0833);
         flags = selCall ? (flags | 0x04) : (flags & ~0x04);
         QCOMPARE(selectiveCall(), selCall);

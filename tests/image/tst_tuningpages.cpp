@@ -1,11 +1,14 @@
 // The factory window's analog gain page and tuning pages as logic, between the image bytes and
-// the texts their controls show.
+// the texts their controls show; the byte map, labels and walks of both programs' pages.
 
 #include "image/analogpage.h"
 #include "image/profile.h"
 #include "image/state.h"
 #include "image/tuningpages.h"
 #include "model1/quarnelprofile.h"
+#include "model2/w6profile.h"
+#include "model2/w6tuning.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QLocale>
@@ -16,22 +19,6 @@
 namespace {
 
 constexpr int Analog = 0x0EE0;
-
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
-
-void put(int addr, const QByteArray& bytes)
-{
-    for (int i = 0; i < bytes.size(); ++i)
-        st().MemData.at(addr + i) = uint8_t(bytes[i]);
-}
 
 MemImage& mem()
 {
@@ -55,6 +42,33 @@ int addressOf(int p, TuningPart part, int row, int col)
         if (c.part == part && c.row == row && c.col == col)
             return c.addr;
     return -1;
+}
+
+// A new image of the program named ("Quarnel" or "W6").
+void startProgram(const QString& name)
+{
+    resetState(name == QLatin1String("W6") ? w6Profile() : quarnelProfile());
+    InitMemData();
+}
+
+// Every byte of the tuning area different, none 0xFF, so a read and a write both show.
+void patternTuningArea()
+{
+    for (int a = 0x0F00; a <= 0x0FFF; ++a)
+        mem().at(a) = uint8_t((a * 7 + 3) % 254);
+}
+
+// The text of one cell or box in a page's texts, by its place.
+QString& textOf(std::vector<TuningTexts>& texts, int page, TuningPart part, int row, int col)
+{
+    const std::vector<TuningCell> cells = tuningCells(pages().at(std::size_t(page)));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].part == part && cells[i].row == row && cells[i].col == col)
+            return texts.at(std::size_t(page))[qsizetype(i)];
+    static QString none;
+    none.clear();
+    QTest::qFail("no such cell", __FILE__, __LINE__);
+    return none;
 }
 
 void randomImage(quint32 seed)
@@ -108,8 +122,8 @@ private slots:
     // Both rows all FF show the first items and the boxes' tops; an apply writes back what is shown.
     void allFF()
     {
-        put(Analog, QByteArray(32, char(0xFF)));
-        put(0x0EFE, hex("12 34"));
+        put(mem(), Analog, QByteArray(32, char(0xFF)));
+        put(mem(), 0x0EFE, hex("12 34"));
         AnalogValues v = RefreshAnalog(mem(), Analog);
         for (int k = 0; k < GainSelectors; ++k) {
             QCOMPARE(v.input[k], 0);
@@ -118,8 +132,8 @@ private slots:
         QCOMPARE(QStringList(v.fine.begin(), v.fine.end()),
                  QStringList({"16383", "16383", "16383", "16383", "16383", "2047", "16383"}));
         ApplyAnalog(mem(), Analog, v);
-        QCOMPARE(bytesAt(Analog, 16), QByteArray(16, 0));
-        QCOMPARE(bytesAt(0x0EF0, 16), hex("3FFF 3FFF 3FFF 3FFF 3FFF 07FF 3FFF 1234"));
+        QCOMPARE(bytesAt(mem(), Analog, 16), QByteArray(16, 0));
+        QCOMPARE(bytesAt(mem(), 0x0EF0, 16), hex("3FFF 3FFF 3FFF 3FFF 3FFF 07FF 3FFF 1234"));
     }
 
     // A high byte beyond a box's range shows the range's top high byte with the stored low byte.
@@ -139,7 +153,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
-        put(0x0EF0 + 2 * box, bytes);
+        put(mem(), 0x0EF0 + 2 * box, bytes);
         QCOMPARE(RefreshAnalog(mem(), Analog).fine[box], shown);
     }
 
@@ -196,7 +210,7 @@ private slots:
         v.output[7] = 1;
         const QByteArray before = mem().toByteArray();
         ApplyAnalog(mem(), Analog, v);
-        QCOMPARE(bytesAt(0x0EF0 + 2 * box, 2), bytes);
+        QCOMPARE(bytesAt(mem(), 0x0EF0 + 2 * box, 2), bytes);
         QCOMPARE(int(mem().at(Analog + 6)), 6);
         QCOMPARE(int(mem().at(Analog + 15)), 1);
         const QByteArray after = mem().toByteArray();
@@ -283,36 +297,63 @@ private slots:
         QCOMPARE(lastSegments, QStringList({"480-489/9", "170-173/5", "250-259/4"}));
     }
 
+    // The cells and boxes of every page, by where a refresh reads them and an apply writes them.
     void addresses_data()
     {
+        QTest::addColumn<QString>("program");
         QTest::addColumn<int>("page");
         QTest::addColumn<TuningPart>("part");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("addr");
-        QTest::newRow("band 0 first QT") << 0 << TuningPart::DeviationGrid << 1 << 1 << 0x0F00;
-        QTest::newRow("band 0 group 10, segment 9") << 0 << TuningPart::DeviationGrid << 10 << 9 << 0x0F59;
-        QTest::newRow("band 0 last DQT") << 0 << TuningPart::DeviationGrid << 11 << 9 << 0x0F62;
-        QTest::newRow("band 1 first QT") << 1 << TuningPart::DeviationGrid << 1 << 1 << 0x0F63;
-        QTest::newRow("band 1 segment 2") << 1 << TuningPart::DeviationGrid << 1 << 2 << 0x0F6D;
-        QTest::newRow("band 2 first QT") << 2 << TuningPart::DeviationGrid << 1 << 1 << 0x0FA9;
-        QTest::newRow("band 1 first DQT") << 1 << TuningPart::DeviationGrid << 11 << 1 << 0x0FD1;
-        QTest::newRow("band 2 last DQT") << 2 << TuningPart::DeviationGrid << 11 << 4 << 0x0FDB;
-        QTest::newRow("band 0 low power, Low") << 0 << TuningPart::TuningGrid << 1 << 1 << 0x0FDC;
-        QTest::newRow("band 1 high power, High") << 1 << TuningPart::TuningGrid << 2 << 3 << 0x0FE7;
-        QTest::newRow("band 0 SQ, Low") << 0 << TuningPart::TuningGrid << 3 << 1 << 0x0FEE;
-        QTest::newRow("band 1 SQ, High") << 1 << TuningPart::TuningGrid << 3 << 3 << 0x0FF3;
-        QTest::newRow("band 0 voice wide") << 0 << TuningPart::Box << 0 << 0 << 0x0FF7;
-        QTest::newRow("band 2 voice narrow") << 2 << TuningPart::Box << 0 << 1 << 0x0FFC;
+        const auto row = [](const char* name, const char* program, int page, TuningPart part, int r, int c, int addr) {
+            QTest::addRow("%s: %s", program, name) << QString::fromLatin1(program) << page << part << r << c << addr;
+        };
+        row("band 0 first QT", "Quarnel", 0, TuningPart::DeviationGrid, 1, 1, 0x0F00);
+        row("band 0 group 10, segment 9", "Quarnel", 0, TuningPart::DeviationGrid, 10, 9, 0x0F59);
+        row("band 0 last DQT", "Quarnel", 0, TuningPart::DeviationGrid, 11, 9, 0x0F62);
+        row("band 1 first QT", "Quarnel", 1, TuningPart::DeviationGrid, 1, 1, 0x0F63);
+        row("band 1 segment 2", "Quarnel", 1, TuningPart::DeviationGrid, 1, 2, 0x0F6D);
+        row("band 2 first QT", "Quarnel", 2, TuningPart::DeviationGrid, 1, 1, 0x0FA9);
+        row("band 1 first DQT", "Quarnel", 1, TuningPart::DeviationGrid, 11, 1, 0x0FD1);
+        row("band 2 last DQT", "Quarnel", 2, TuningPart::DeviationGrid, 11, 4, 0x0FDB);
+        row("band 0 low power, Low", "Quarnel", 0, TuningPart::TuningGrid, 1, 1, 0x0FDC);
+        row("band 1 high power, High", "Quarnel", 1, TuningPart::TuningGrid, 2, 3, 0x0FE7);
+        row("band 0 SQ, Low", "Quarnel", 0, TuningPart::TuningGrid, 3, 1, 0x0FEE);
+        row("band 1 SQ, High", "Quarnel", 1, TuningPart::TuningGrid, 3, 3, 0x0FF3);
+        row("band 0 voice wide", "Quarnel", 0, TuningPart::Box, 0, 0, 0x0FF7);
+        row("band 2 voice narrow", "Quarnel", 2, TuningPart::Box, 0, 1, 0x0FFC);
+        row("QT narrow box", "W6", 1, TuningPart::Box, 0, 0, 0x0FC9);
+        row("DQT narrow box", "W6", 1, TuningPart::Box, 0, 1, 0x0FCA);
+        row("low power, Low", "W6", 1, TuningPart::TuningGrid, 1, 1, 0x0FD9);
+        row("high power, High", "W6", 1, TuningPart::TuningGrid, 2, 3, 0x0FDE);
+        row("sensitivity, High", "W6", 1, TuningPart::TuningGrid, 3, 3, 0x0FE1);
+        row("deviation, first", "W6", 1, TuningPart::DeviationGrid, 1, 1, 0x0F61);
+        row("QT tail code, segment 3", "W6", 1, TuningPart::DeviationGrid, 11, 3, 0x0F61 + 26 + 10);
+        row("DQT deviation, segment 7", "W6", 1, TuningPart::DeviationGrid, 13, 7, 0x0FBB);
+        row("first table, last", "W6", 0, TuningPart::DeviationGrid, 13, 1, 0x0F2C);
+        row("first tuning table", "W6", 0, TuningPart::TuningGrid, 3, 3, 0x0FD8);
+        row("third table, row 3", "W6", 2, TuningPart::TuningGrid, 3, 1, 0x0FE8);
+        row("fourth table, row 3", "W6", 3, TuningPart::TuningGrid, 3, 3, 0x0FF3);
     }
     void addresses()
     {
+        QFETCH(QString, program);
         QFETCH(int, page);
         QFETCH(TuningPart, part);
         QFETCH(int, row);
         QFETCH(int, col);
         QFETCH(int, addr);
+        startProgram(program);
         QCOMPARE(addressOf(page, part, row, col), addr);
+        patternTuningArea();
+        std::vector<TuningTexts> texts = RefreshTuning(mem(), layout());
+        QString& text = textOf(texts, page, part, row, col);
+        QCOMPARE(text, QString::number(mem().at(addr)));
+        const int edited = 255 - text.toInt();
+        text = QString::number(edited);
+        ApplyTuning(mem(), layout(), texts);
+        QCOMPARE(int(mem().at(addr)), edited);
     }
 
     // The three pages own every byte of 0x0F00-0x0FFC once, except the unused runs.
@@ -364,32 +405,48 @@ private slots:
         }
     }
 
+    // The deviation grid's rows are the ten tone groups, then `lastRows` past the tenth.
     void labels_data()
     {
+        QTest::addColumn<QString>("program");
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("tuningRows");
-        QTest::addColumn<QString>("dqtRow");
+        QTest::addColumn<QStringList>("lastRows");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("English") << 0 << QStringList{"LowPower", "HighPower", "SQ"} << "DQT Deviation"
-                                 << QStringList{"VoiceSwing(Wide)", "VoiceSwing(Narrow)"};
-        QTest::newRow("Chinese") << 1 << QStringList{"低功率", "高功率", "SQ"} << "DQT 频偏"
-                                 << QStringList{"话音频偏(宽带)", "话音频偏(窄带)"};
+        QTest::addColumn<std::vector<int>>("hiddenRows");
+        QTest::newRow("Quarnel English") << "Quarnel" << 0 << QStringList{"LowPower", "HighPower", "SQ"}
+                                         << QStringList{"DQT Deviation"}
+                                         << QStringList{"VoiceSwing(Wide)", "VoiceSwing(Narrow)"} << std::vector<int>{};
+        QTest::newRow("Quarnel Chinese") << "Quarnel" << 1 << QStringList{"低功率", "高功率", "SQ"}
+                                         << QStringList{"DQT 频偏"}
+                                         << QStringList{"话音频偏(宽带)", "话音频偏(窄带)"} << std::vector<int>{};
+        // The second program's boxes have only Chinese labels.
+        QTest::newRow("W6 English") << "W6" << 0 << QStringList{"LowPower", "HighPower", "Sensitivity"}
+                                    << QStringList{"QT tail-Code", "DQT tail-Code", "DQT Deviation"}
+                                    << QStringList{"QT窄带频偏：", "DQT窄带频偏："} << std::vector<int>{3};
+        QTest::newRow("W6 Chinese") << "W6" << 1 << QStringList{"低功率", "高功率", "灵敏度"}
+                                    << QStringList{"QT 尾音码", "DQT 尾音码", "DQT 频偏"}
+                                    << QStringList{"QT窄带频偏：", "DQT窄带频偏："} << std::vector<int>{3};
     }
     void labels()
     {
+        QFETCH(QString, program);
         QFETCH(int, language);
         QFETCH(QStringList, tuningRows);
-        QFETCH(QString, dqtRow);
+        QFETCH(QStringList, lastRows);
         QFETCH(QStringList, boxes);
+        QFETCH(std::vector<int>, hiddenRows);
+        startProgram(program);
         st().Language = uint8_t(language);
         const TuningPage page = pages()[1];
         QCOMPARE(page.tuningRowLabels(), tuningRows);
         const QStringList dev = page.deviationRowLabels();
-        QCOMPARE(dev.size(), 11);
+        QCOMPARE(dev.size(), 10 + lastRows.size());
         QCOMPARE(dev.first(), QStringLiteral("67.0-77.0"));
         QCOMPARE(dev[9], QStringLiteral("229.1-254.1"));
-        QCOMPARE(dev.last(), dqtRow);
-        QCOMPARE(QStringList({page.boxes[0].label(), page.boxes[1].label()}), boxes);
+        QCOMPARE(dev.mid(10), lastRows);
+        QCOMPARE(QStringList({page.boxes.at(0).label(), page.boxes.at(1).label()}), boxes);
+        QCOMPARE(page.hiddenTuningRows, hiddenRows);
     }
 
     // The commit of a cell editor and of a box: a box never shows red, and judges the change on
@@ -442,6 +499,7 @@ private slots:
     // Enter from a grid's own current cell.
     void walk_data()
     {
+        QTest::addColumn<QString>("program");
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("deviation");
         QTest::addColumn<int>("row");
@@ -449,19 +507,25 @@ private slots:
         QTest::addColumn<WalkStep::Kind>("kind");
         QTest::addColumn<int>("nextRow");
         QTest::addColumn<int>("nextCol");
-        QTest::newRow("tuning, right") << 0 << false << 1 << 1 << WalkStep::Cell << 1 << 2;
-        QTest::newRow("tuning, next row") << 0 << false << 1 << 3 << WalkStep::Cell << 2 << 1;
-        QTest::newRow("tuning, last cell") << 2 << false << 3 << 3 << WalkStep::DeviationStart << 1 << 1;
-        QTest::newRow("deviation, right") << 0 << true << 11 << 8 << WalkStep::Cell << 11 << 9;
-        QTest::newRow("deviation, next row") << 1 << true << 1 << 5 << WalkStep::Cell << 2 << 1;
-        QTest::newRow("deviation, into DQT") << 2 << true << 10 << 4 << WalkStep::Cell << 11 << 1;
-        QTest::newRow("band 0 last DQT") << 0 << true << 11 << 9 << WalkStep::Apply << 0 << 0;
-        QTest::newRow("band 1 last DQT") << 1 << true << 11 << 5 << WalkStep::Apply << 0 << 0;
-        QTest::newRow("band 2 last DQT") << 2 << true << 11 << 4 << WalkStep::Apply << 0 << 0;
-        QTest::newRow("beyond the last column stays in the grid") << 2 << true << 1 << 9 << WalkStep::Cell << 2 << 1;
+        QTest::newRow("Quarnel: tuning, right") << "Quarnel" << 0 << false << 1 << 1 << WalkStep::Cell << 1 << 2;
+        QTest::newRow("Quarnel: tuning, next row") << "Quarnel" << 0 << false << 1 << 3 << WalkStep::Cell << 2 << 1;
+        QTest::newRow("Quarnel: tuning, last cell") << "Quarnel" << 2 << false << 3 << 3 << WalkStep::DeviationStart << 1 << 1;
+        QTest::newRow("Quarnel: deviation, right") << "Quarnel" << 0 << true << 11 << 8 << WalkStep::Cell << 11 << 9;
+        QTest::newRow("Quarnel: deviation, next row") << "Quarnel" << 1 << true << 1 << 5 << WalkStep::Cell << 2 << 1;
+        QTest::newRow("Quarnel: deviation, into DQT") << "Quarnel" << 2 << true << 10 << 4 << WalkStep::Cell << 11 << 1;
+        QTest::newRow("Quarnel: band 0 last DQT") << "Quarnel" << 0 << true << 11 << 9 << WalkStep::Apply << 0 << 0;
+        QTest::newRow("Quarnel: band 1 last DQT") << "Quarnel" << 1 << true << 11 << 5 << WalkStep::Apply << 0 << 0;
+        QTest::newRow("Quarnel: band 2 last DQT") << "Quarnel" << 2 << true << 11 << 4 << WalkStep::Apply << 0 << 0;
+        QTest::newRow("Quarnel: beyond the last column stays in the grid") << "Quarnel" << 2 << true << 1 << 9 << WalkStep::Cell << 2 << 1;
+        // The second program walks low and high power, then the deviation grid, then goes to Apply.
+        QTest::newRow("W6: tuning, next row") << "W6" << 1 << false << 1 << 3 << WalkStep::Cell << 2 << 1;
+        QTest::newRow("W6: tuning, past high power") << "W6" << 1 << false << 2 << 3 << WalkStep::DeviationStart << 1 << 1;
+        QTest::newRow("W6: deviation, into DQT") << "W6" << 1 << true << 12 << 7 << WalkStep::Cell << 13 << 1;
+        QTest::newRow("W6: last DQT") << "W6" << 1 << true << 13 << 7 << WalkStep::Apply << 0 << 0;
     }
     void walk()
     {
+        QFETCH(QString, program);
         QFETCH(int, page);
         QFETCH(bool, deviation);
         QFETCH(int, row);
@@ -469,6 +533,7 @@ private slots:
         QFETCH(WalkStep::Kind, kind);
         QFETCH(int, nextRow);
         QFETCH(int, nextCol);
+        startProgram(program);
         const TuningPage p = pages()[std::size_t(page)];
         const WalkStep s = deviation ? nextDeviationCell(p, row, col) : nextTuningCell(p, row, col);
         QCOMPARE(s.kind, kind);
@@ -478,12 +543,24 @@ private slots:
         }
     }
 
+    // The button a page's walks end on.
+    void applyButtons_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::newRow("Quarnel band 0") << "Quarnel" << 0 << 16;
+        QTest::newRow("Quarnel band 1") << "Quarnel" << 1 << 18;
+        QTest::newRow("Quarnel band 2") << "Quarnel" << 2 << 17;
+        QTest::newRow("W6 tuning page") << "W6" << w6::TuningPageIndex << 3;
+    }
     void applyButtons()
     {
-        QList<int> buttons;
-        for (const TuningPage& p : pages())
-            buttons << p.applyButton;
-        QCOMPARE(buttons, QList<int>({16, 18, 17}));
+        QFETCH(QString, program);
+        QFETCH(int, page);
+        QFETCH(int, button);
+        startProgram(program);
+        QCOMPARE(pages().at(std::size_t(page)).applyButton, button);
     }
 
     // A page of thirteen rows per segment column, walked over two tuning rows and ending on the

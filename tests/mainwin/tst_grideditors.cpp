@@ -10,6 +10,7 @@
 #include "mainwin/frmmain.h"
 #include "mainwin/mainwindowaccess.h"
 #include "tests/mainwin/mainfixture.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
 
@@ -25,16 +26,6 @@
 #include <QToolBar>
 
 namespace {
-
-QByteArray hex(const QString& s)
-{
-    return QByteArray::fromHex(s.toLatin1().replace(' ', ""));
-}
-
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
 
 QPoint cellCentre(ChannelGridView* g, int row, int col)
 {
@@ -182,7 +173,8 @@ private slots:
 
         ChannelGridView* g = win.grid;
         QTRY_COMPARE(QStringList({g->cell(3, 1), g->cell(3, 2), g->cell(3, 4), g->cell(3, 8)}).join('|'), cells);
-        QCOMPARE(bytesAt(channelRecordAddr(n), 8) + bytesAt(channelNameAddr(n), 7), hex(bytes));
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(n), 8) + bytesAt(st().MemData, channelNameAddr(n), 7),
+                 hex(bytes));
         // Nothing reached the neighbours or the other area.
         QVERIFY(channelRecord(n + 1).isEmpty());
         QVERIFY(channelRecord(area ? 3 : 131).isEmpty());
@@ -232,7 +224,7 @@ private slots:
             QTest::keyClick(editor, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(win.grid->cell(2, col), cell);
-        QCOMPARE(bytesAt(0x1010 + offset, int(hex(bytes).size())), hex(bytes));
+        QCOMPARE(bytesAt(st().MemData, 0x1010 + offset, int(hex(bytes).size())), hex(bytes));
         QCOMPARE(win.open(), QString());
         QVERIFY(win.grid->hasFocus());
     }
@@ -293,9 +285,9 @@ private slots:
             row << win.grid->cell(3, c);
         QCOMPARE(row, QStringList({"146.52000", "146.52000", "None", "None", "High", "Add", "Wide", "", "Off",
                                    "Off", "Off", "Off", "7", ">>"}));
-        QCOMPARE(bytesAt(0x1020, 16), hex("14652000 14652000 FFFFFFFF 04004600"));
-        QCOMPARE(bytesAt(channelNameAddr(3), 7), hex("20202020202020"));
-        QCOMPARE(bytesAt(0x2020, 11), hex("000000 FFFFFFFFFFFFFF 03"));
+        QCOMPARE(bytesAt(st().MemData, 0x1020, 16), hex("14652000 14652000 FFFFFFFF 04004600"));
+        QCOMPARE(bytesAt(st().MemData, channelNameAddr(3), 7), hex("20202020202020"));
+        QCOMPARE(bytesAt(st().MemData, 0x2020, 11), hex("000000 FFFFFFFFFFFFFF 03"));
 
         // Commands on the neighbours run the pending-edit commit; the code stays where it was put.
         win.grid->setCell(2, 3);
@@ -303,9 +295,9 @@ private slots:
         win.grid->setCell(4, 3);
         QTest::keyClick(win.grid, Qt::Key_D, Qt::ControlModifier);
         win.w.tlbButton(QStringLiteral("MoveDown"))->trigger();
-        QCOMPARE(bytesAt(0x2010, 11), hex("040506 FFFFFFFFFFFFFF 03"));
-        QCOMPARE(bytesAt(0x2030, 11), hex("070809 FFFFFFFFFFFFFF 03"));
-        QCOMPARE(bytesAt(0x2020, 11), hex("000000 FFFFFFFFFFFFFF 03"));
+        QCOMPARE(bytesAt(st().MemData, 0x2010, 11), hex("040506 FFFFFFFFFFFFFF 03"));
+        QCOMPARE(bytesAt(st().MemData, 0x2030, 11), hex("070809 FFFFFFFFFFFFFF 03"));
+        QCOMPARE(bytesAt(st().MemData, 0x2020, 11), hex("000000 FFFFFFFFFFFFFF 03"));
     }
 
     // The panel's own commit runs only while the panel is shown, and an open grid editor is
@@ -428,7 +420,7 @@ private slots:
         QTest::mouseClick(win.grid->viewport(), Qt::LeftButton, {}, cellCentre(win.grid, 4, 3));
         QTRY_COMPARE(win.grid->cell(1, 1), QStringLiteral("446.00000"));
         QVERIFY(channelRecord(4).isEmpty());
-        QCOMPARE(bytesAt(0x1000, 4), hex("44600000"));
+        QCOMPARE(bytesAt(st().MemData, 0x1000, 4), hex("44600000"));
         // Row 4 is empty: the click there opened its receive editor.
         QCOMPARE(win.open(), QStringLiteral("text"));
         QCOMPARE(win.grid->row(), 4);
@@ -577,7 +569,7 @@ private slots:
         QCOMPARE(prompts.fileDialogs.size(), fileDialogs);
         QCOMPARE(prompts.messages.size(), messages);
         QCOMPARE(win.grid->cell(1, ColRxFreq), QStringLiteral("145.00000"));
-        QCOMPARE(bytesAt(channelRecordAddr(1), 8), hex("14 50 00 00 14 50 00 00"));
+        QCOMPARE(bytesAt(st().MemData, channelRecordAddr(1), 8), hex("14 50 00 00 14 50 00 00"));
         QCOMPARE(GetChannelName(1), QStringLiteral("ONE    "));
     }
 
@@ -613,13 +605,13 @@ private slots:
         win.w.CommitPendingEdit();
         QCOMPARE(win.open(), QString());
         QCOMPARE(win.grid->cell(1, col), QStringLiteral("高"));
-        QCOMPARE(bytesAt(0x1000 + offset, int(hex(before).size())), hex(before));
+        QCOMPARE(bytesAt(st().MemData, 0x1000 + offset, int(hex(before).size())), hex(before));
 
         win.enterOn(1, col);
         QTest::keyClick(editor, Qt::Key_Down);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(win.grid->cell(1, col), chosen);
-        QCOMPARE(bytesAt(0x1000 + offset, int(hex(after).size())), hex(after));
+        QCOMPARE(bytesAt(st().MemData, 0x1000 + offset, int(hex(after).size())), hex(after));
     }
 
     // The channel buttons on the first, a middle and the last row, in both areas, with the
@@ -702,7 +694,7 @@ private slots:
         if (button == 0)
             QCOMPARE(win.grid->cell(current, ColName).trimmed(), QStringLiteral("CH%1").arg(row));
         if (button == 4)
-            QCOMPARE(bytesAt(channelNameAddr(first + row), 7), hex("20202020202020"));
+            QCOMPARE(bytesAt(st().MemData, channelNameAddr(first + row), 7), hex("20202020202020"));
     }
 
     // Copy, then a move, then Paste: the pasted channel is the copied one.
@@ -731,7 +723,7 @@ private slots:
 
         win.grid->setCell(2, 4);
         QTest::keyClick(win.grid, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(bytesAt(0x1010, 16), bytesAt(0x1040, 16));
+        QCOMPARE(bytesAt(st().MemData, 0x1010, 16), bytesAt(st().MemData, 0x1040, 16));
         for (int c = 1; c < ChannelColumns; ++c)
             QCOMPARE(win.grid->cell(2, c), win.grid->cell(5, c));
         QCOMPARE(win.grid->col(), 1);
@@ -759,7 +751,7 @@ private slots:
         win.enterOn(2, 1);
         QTest::keyClick(win.text(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(win.grid->cell(2, 1), QStringLiteral("447.00000"));
-        QCOMPARE(bytesAt(0x1010, 4), hex("44700000"));
+        QCOMPARE(bytesAt(st().MemData, 0x1010, 4), hex("44700000"));
 
         win.enterOn(2, 5);
         QCOMPARE(win.open(), QStringLiteral("list"));

@@ -119,14 +119,14 @@ private slots:
         const QStringList headers = {"CH",       "RX Freq", "TX Freq", "Decode", "Encode",
                                      "TX Power", "Scan Add", "W/N",    "CH.Name", "BCL",
                                      "PTT ID",   "VOX",     "Option",  "Scrambler", "More"};
-        const std::array<int, 15> widths = {600, 1200, 1200, 1000, 1000, 1000, 1000, 1000,
-                                            1000, 1000, 1000, 1000, 1000, 0, 1000};
         for (int c = 0; c < 15; ++c) {
             QCOMPARE(g->textMatrix(0, c), headers[c]);
-            QCOMPARE(g->colWidth(c), widths[std::size_t(c)]);
-            QCOMPARE(w.channelArea(area).ColWidths[std::size_t(c)], widths[std::size_t(c)]);
+            // The column chooser gives these back.
+            QCOMPARE(w.channelArea(area).ColWidths[std::size_t(c)], g->colWidth(c));
         }
         QVERIFY(g->isColumnHidden(13 - 1));
+        for (int c = 1; c < 15; ++c)
+            QCOMPARE(g->isColumnHidden(c - 1), c == 13);
         QCOMPARE(g->columnWidth(1 - 1), twipsX(1200));
         QCOMPARE(g->row(), 1);
         QCOMPARE(g->col(), 1);

@@ -11,6 +11,7 @@
 #include "mainwin/mainwindowaccess.h"
 #include "platform/updown.h"
 #include "tests/mainwin/mainfixture.h"
+#include "tests/support/imagebytes.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
 
@@ -30,30 +31,14 @@
 
 namespace {
 
-QByteArray hex(const char* s)
-{
-    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
-}
-
-QByteArray bytesAt(int addr, int n)
-{
-    return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
-}
-
-void putBytes(int addr, const QByteArray& bytes)
-{
-    for (int i = 0; i < bytes.size(); ++i)
-        st().MemData.at(addr + i) = uint8_t(bytes[i]);
-}
-
 QByteArray recordOf(int n)
 {
-    return bytesAt(channelRecordAddr(n), 16);
+    return bytesAt(st().MemData, channelRecordAddr(n), 16);
 }
 
 QByteArray codeOf(int n)
 {
-    return bytesAt(signalCodeAddr(n), 11);
+    return bytesAt(st().MemData, signalCodeAddr(n), 11);
 }
 
 void setSelectiveCall(bool on)
@@ -109,7 +94,7 @@ struct Window {
         putChannel(3, 446.0, QStringLiteral("HILL"));
         st().SignalMode = '1';
         channelRecord(3).setSignalType(2);
-        putBytes(signalCodeAddr(3), hex("01 02 03 04 FF FF FF FF FF FF 04"));
+        put(st().MemData, signalCodeAddr(3), hex("01 02 03 04 FF FF FF FF FF FF 04"));
         open(3);
         auto* edit = p->findChild<QLineEdit*>(box);
         if (!edit || !edit->isVisible())
@@ -166,7 +151,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(bool, encodeEnabled);
         Window win;
-        putBytes(channelRecordAddr(3), record);
+        put(st().MemData, channelRecordAddr(3), record);
         SetChannelName(3, QStringLiteral("CH"));
         ChannelPanel* p = win.p;
         win.open(3);
@@ -192,7 +177,7 @@ private slots:
     {
         Window win;
         putChannel(2, 446.0, QStringLiteral("TWO"));
-        putBytes(signalCodeAddr(3), hex("01 02 03 FF FF FF FF FF FF FF 03"));
+        put(st().MemData, signalCodeAddr(3), hex("01 02 03 FF FF FF FF FF FF FF 03"));
         ChannelPanel* p = win.p;
         win.open(2);
         QCOMPARE(p->TxtSignalGUI->text(), QStringLiteral("000"));
@@ -339,7 +324,7 @@ private slots:
         QFETCH(QByteArray, record);
         Window win;
         QVERIFY(showActive(win.w));
-        putBytes(channelRecordAddr(3), hex(SimplexRecord));
+        put(st().MemData, channelRecordAddr(3), hex(SimplexRecord));
         SetChannelName(3, QStringLiteral("CH"));
         win.open(3);
         QWidget* target = win.p->findChild<QWidget*>(control);
@@ -354,7 +339,7 @@ private slots:
         QCOMPARE(recordOf(2), QByteArray(16, char(0xFF)));
         QCOMPARE(recordOf(4), QByteArray(16, char(0xFF)));
         if (control == QLatin1String("TxtChNameGUI"))
-            QCOMPARE(bytesAt(channelNameAddr(3), 7), QByteArray("HILL 2 "));
+            QCOMPARE(bytesAt(st().MemData, channelNameAddr(3), 7), QByteArray("HILL 2 "));
     }
 
     void newChannelFromReceiveBox()
@@ -382,8 +367,8 @@ private slots:
     {
         Window win;
         QVERIFY(showActive(win.w));
-        putBytes(channelRecordAddr(3), hex("44 60 00 00 44 15 00 00 70 06 70 06 04 00 46 00"));
-        putBytes(signalCodeAddr(3), hex("01 02 03 04 FF FF FF FF FF FF 04"));
+        put(st().MemData, channelRecordAddr(3), hex("44 60 00 00 44 15 00 00 70 06 70 06 04 00 46 00"));
+        put(st().MemData, signalCodeAddr(3), hex("01 02 03 04 FF FF FF FF FF FF 04"));
         win.open(3);
         ChannelPanel* p = win.p;
         typeInto(p->TxtRxFreqGUI, QString());
@@ -396,14 +381,14 @@ private slots:
         win.w.CommitPendingEdit();
         QCOMPARE(recordOf(3), QByteArray(16, char(0xFF)));
         QCOMPARE(codeOf(3), hex("01 02 03 04 FF FF FF FF FF FF 04"));
-        QCOMPARE(bytesAt(channelNameAddr(3), 7), QByteArray("       "));
+        QCOMPARE(bytesAt(st().MemData, channelNameAddr(3), 7), QByteArray("       "));
     }
 
     void transmitEmptiedDisablesEncode()
     {
         Window win;
         QVERIFY(showActive(win.w));
-        putBytes(channelRecordAddr(3), hex("44 60 00 00 44 60 00 00 70 06 70 06 04 00 46 00"));
+        put(st().MemData, channelRecordAddr(3), hex("44 60 00 00 44 60 00 00 70 06 70 06 04 00 46 00"));
         win.open(3);
         ChannelPanel* p = win.p;
         QCOMPARE(shown(p->CboEncodeGUI), QStringLiteral("67.0"));
@@ -513,7 +498,7 @@ private slots:
         QVERIFY(showActive(win.w));
         QLineEdit* edit = win.openDtmfChannelAt(box);
         QVERIFY(edit);
-        const QByteArray stored = recordOf(3) + bytesAt(channelNameAddr(3), 7) + codeOf(3);
+        const QByteArray stored = recordOf(3) + bytesAt(st().MemData, channelNameAddr(3), 7) + codeOf(3);
         const QString text = edit->text();
         QVERIFY(!text.isEmpty());
         if (paste) {
@@ -525,7 +510,7 @@ private slots:
         QCOMPARE(edit->text(), text);
         QCOMPARE(edit->selectedText(), text);
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(recordOf(3) + bytesAt(channelNameAddr(3), 7) + codeOf(3), stored);
+        QCOMPARE(recordOf(3) + bytesAt(st().MemData, channelNameAddr(3), 7) + codeOf(3), stored);
         QCOMPARE(ui(win.w).ChannelGrid->cell(3, ColRxFreq), QStringLiteral("446.00000"));
     }
 
@@ -556,14 +541,14 @@ private slots:
         QFETCH(QByteArray, stored);
         Window win;
         putChannel(3, 446.0, QStringLiteral("X"));
-        putBytes(signalCodeAddr(3), code);
+        put(st().MemData, signalCodeAddr(3), code);
         setSelectiveCall(selCall);
         win.open(3);
         QCOMPARE(win.p->TxtSignalGUI->text(), shownCode);
         QCOMPARE(win.p->TxtSignalGUI->maxLength(), selCall ? 3 : 10);
         QCOMPARE(codeOf(3), stored);
         // Bytes 11-15 are never written.
-        QCOMPARE(bytesAt(signalCodeAddr(3) + 11, 5), QByteArray(5, char(0xFF)));
+        QCOMPARE(bytesAt(st().MemData, signalCodeAddr(3) + 11, 5), QByteArray(5, char(0xFF)));
     }
 
     // Regression: the fill stores the "000" it shows even when the box's old text was "000".
@@ -573,7 +558,7 @@ private slots:
         QVERIFY(showActive(win.w));
         putChannel(3, 446.0, QStringLiteral("X"));
         putChannel(4, 446.0, QStringLiteral("Y"));
-        putBytes(signalCodeAddr(4), hex("01 02 FF FF FF FF FF FF FF FF 02"));
+        put(st().MemData, signalCodeAddr(4), hex("01 02 FF FF FF FF FF FF FF FF 02"));
         st().SignalMode = '1';
         channelRecord(3).setSignalType(2);
         win.open(3);
@@ -608,7 +593,7 @@ private slots:
         Window win;
         QVERIFY(showActive(win.w));
         putChannel(3, 446.0, QStringLiteral("X"));
-        putBytes(signalCodeAddr(3), hex("05 05 05 05 FF FF FF FF FF FF 04"));
+        put(st().MemData, signalCodeAddr(3), hex("05 05 05 05 FF FF FF FF FF FF 04"));
         setSelectiveCall(selCall);
         st().SignalMode = '1';
         channelRecord(3).setSignalType(2);
@@ -655,7 +640,7 @@ private slots:
         Window win;
         putChannel(3, 446.0, QStringLiteral("X"));
         putChannel(9, 446.0, QStringLiteral("Y"));
-        putBytes(signalCodeAddr(9), hex("01 02 03 04 05 06 FF FF FF FF 06"));
+        put(st().MemData, signalCodeAddr(9), hex("01 02 03 04 05 06 FF FF FF FF 06"));
         win.open(3);
         win.w.mnuSet_GUI_Click();
         // The program writes the box, as the DTMF page's save does, and the tag stands.
@@ -928,7 +913,7 @@ private slots:
         Window win;
         QVERIFY(showActive(win.w));
         putChannel(6, 446.0, QStringLiteral("SIX"));
-        putBytes(signalCodeAddr(6), hex("01 02 03 04 FF FF FF FF FF FF 04"));
+        put(st().MemData, signalCodeAddr(6), hex("01 02 03 04 FF FF FF FF FF FF 04"));
         win.open(6);
         QTest::mouseClick(win.p->CmdClearGUI, Qt::LeftButton);
         QCOMPARE(recordOf(6), QByteArray(16, char(0xFF)));

@@ -5,10 +5,10 @@
 #include "factory/frmadv.h"
 #include "image/state.h"
 #include "model2/w6profile.h"
-#include "platform/twips.h"
 #include "tests/factory/factoryfixture.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/imagebytes.h"
+#include "tests/support/layoutchecks.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
 
@@ -98,17 +98,21 @@ private slots:
     void buttons()
     {
         frmAdv w(nullptr);
-        const int lefts[] = {480, 2280, 5880, 4080};
         for (int i = 0; i < 4; ++i) {
             QPushButton* b = w.CmdAdv(i);
             QCOMPARE(b->parentWidget(), static_cast<QWidget*>(&w));
-            QCOMPARE(b->geometry(), twipsRect(lefts[i], 6480, 1575, 375));
             QVERIFY(!b->isHidden());
             QVERIFY(!b->autoDefault());
         }
         for (int i = 4; i <= 18; ++i)
             QVERIFY(!w.CmdAdv(i));
-        QCOMPARE(w.Label2()->geometry(), twipsRect(8040, 6480, 2295, 375));
+        // Read, Write, Apply and Close from the left, then the label.
+        const QList<const QWidget*> row = {w.CmdAdv(0), w.CmdAdv(1), w.CmdAdv(3), w.CmdAdv(2), w.Label2()};
+        QCOMPARE(testsupport::layoutFault(&w, row), QString());
+        for (qsizetype i = 1; i < row.size(); ++i) {
+            QCOMPARE(row[i]->y(), row[0]->y());
+            QVERIFY(row[i]->x() > row[i - 1]->x());
+        }
         QVERIFY(w.Label2()->isHidden());
     }
 

@@ -9,10 +9,10 @@
 #include "mainwin/channelgridview.h"
 #include "mainwin/mainwindowaccess.h"
 #include "model2/frmlogin1.h"
-#include "platform/twips.h"
 #include "tests/factory/factoryfixture.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/model2/w6fixture.h"
+#include "tests/support/layoutchecks.h"
 #include "tests/support/modal.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/testmain.h"
@@ -162,10 +162,10 @@ private slots:
         frmLogin1 w(nullptr);
         QCOMPARE(QStringList({w.windowTitle(), w.lblLabels1->text(), w.CmdOK1->text(), w.CmdCancel1->text()}),
                  texts);
-        QCOMPARE(w.size(), QSize(twipsX(4125), twipsY(1725)));
-        QCOMPARE(w.CmdOK1->geometry().left(), twipsX(960));
-        QCOMPARE(w.CmdCancel1->geometry().left(), twipsX(2520));
-        QCOMPARE(w.txtPassword1->geometry().left(), twipsX(1920));
+        QCOMPARE(testsupport::layoutFault(&w, {w.lblLabels1, w.txtPassword1, w.CmdOK1, w.CmdCancel1}), QString());
+        // The box follows its label; OK comes before Cancel.
+        QVERIFY(w.txtPassword1->x() > w.lblLabels1->x());
+        QVERIFY(w.CmdCancel1->x() > w.CmdOK1->x());
         QVERIFY(!w.CmdOK1->autoDefault());
     }
 

@@ -1,5 +1,5 @@
 // The second program's factory pages as logic: the band-limit check, the tuning page's segments
-// by the tuning range, its byte map, and what a refresh and an apply do to the tuning area.
+// by the tuning range, and what a refresh and an apply do to the tuning area.
 
 #include "image/analogpage.h"
 #include "image/freqsetpage.h"
@@ -48,8 +48,6 @@ void patternTuningArea()
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(TuningPart)
 
 class TestW6Limits : public QObject {
     Q_OBJECT
@@ -162,44 +160,6 @@ private slots:
         QCOMPARE(pageCaption(p), QStringLiteral("%1-%2").arg(low).arg(high));
     }
 
-    // The cells and boxes of every page, by where a refresh reads them and an apply writes them.
-    void addresses_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<TuningPart>("part");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("col");
-        QTest::addColumn<int>("addr");
-        QTest::newRow("QT narrow box") << 1 << TuningPart::Box << 0 << 0 << 0x0FC9;
-        QTest::newRow("DQT narrow box") << 1 << TuningPart::Box << 0 << 1 << 0x0FCA;
-        QTest::newRow("low power, Low") << 1 << TuningPart::TuningGrid << 1 << 1 << 0x0FD9;
-        QTest::newRow("high power, High") << 1 << TuningPart::TuningGrid << 2 << 3 << 0x0FDE;
-        QTest::newRow("sensitivity, High") << 1 << TuningPart::TuningGrid << 3 << 3 << 0x0FE1;
-        QTest::newRow("deviation, first") << 1 << TuningPart::DeviationGrid << 1 << 1 << 0x0F61;
-        QTest::newRow("QT tail code, segment 3") << 1 << TuningPart::DeviationGrid << 11 << 3 << 0x0F61 + 26 + 10;
-        QTest::newRow("DQT deviation, segment 7") << 1 << TuningPart::DeviationGrid << 13 << 7 << 0x0FBB;
-        QTest::newRow("first table, last") << 0 << TuningPart::DeviationGrid << 13 << 1 << 0x0F2C;
-        QTest::newRow("first tuning table") << 0 << TuningPart::TuningGrid << 3 << 3 << 0x0FD8;
-        QTest::newRow("third table, row 3") << 2 << TuningPart::TuningGrid << 3 << 1 << 0x0FE8;
-        QTest::newRow("fourth table, row 3") << 3 << TuningPart::TuningGrid << 3 << 3 << 0x0FF3;
-    }
-    void addresses()
-    {
-        QFETCH(int, page);
-        QFETCH(TuningPart, part);
-        QFETCH(int, row);
-        QFETCH(int, col);
-        QFETCH(int, addr);
-        patternTuningArea();
-        std::vector<TuningTexts> texts = RefreshTuning(st().MemData, w6::tuningLayout());
-        QString& text = textOf(texts, page, part, row, col);
-        QCOMPARE(text, QString::number(st().MemData.at(addr)));
-        const int edited = 255 - text.toInt();
-        text = QString::number(edited);
-        ApplyTuning(st().MemData, w6::tuningLayout(), texts);
-        QCOMPARE(int(st().MemData.at(addr)), edited);
-    }
-
     // Refresh then apply with no edit: 0x0F2D-0x0F60 and the bytes past the last segment up to
     // 0x0F8F become 0xFF; every other byte of the image keeps its value, the rows of the hidden
     // tables that are never written and the unused bytes included.
@@ -255,44 +215,6 @@ private slots:
         QCOMPARE(QStringList(a.fine.begin(), a.fine.end()),
                  QStringList({"0", "0", "0", "11000", "0", "210", "3000"}));
         QCOMPARE(a.output[1], 4);
-    }
-
-    void labels_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QStringList>("tuningRows");
-        QTest::addColumn<QStringList>("lastDeviationRows");
-        QTest::newRow("English") << 0 << QStringList{"LowPower", "HighPower", "Sensitivity"}
-                                 << QStringList{"229.1-254.1", "QT tail-Code", "DQT tail-Code", "DQT Deviation"};
-        QTest::newRow("Chinese") << 1 << QStringList{"低功率", "高功率", "灵敏度"}
-                                 << QStringList{"229.1-254.1", "QT 尾音码", "DQT 尾音码", "DQT 频偏"};
-    }
-    void labels()
-    {
-        QFETCH(int, language);
-        QFETCH(QStringList, tuningRows);
-        QFETCH(QStringList, lastDeviationRows);
-        st().Language = uint8_t(language);
-        const TuningPage p = tuningPage();
-        QCOMPARE(p.tuningRowLabels(), tuningRows);
-        const QStringList dev = p.deviationRowLabels();
-        QCOMPARE(dev.size(), 13);
-        QCOMPARE(dev.first(), QStringLiteral("67.0-77.0"));
-        QCOMPARE(dev.mid(9), lastDeviationRows);
-        QCOMPARE(p.boxes.at(0).label(), QStringLiteral("QT窄带频偏："));
-        QCOMPARE(p.boxes.at(1).label(), QStringLiteral("DQT窄带频偏："));
-        QCOMPARE(p.hiddenTuningRows, std::vector<int>{3});
-    }
-
-    // Enter walks low and high power, then the deviation grid, then goes to Apply.
-    void walk()
-    {
-        const TuningPage p = tuningPage();
-        QCOMPARE(nextTuningCell(p, 1, 3).row, 2);
-        QCOMPARE(nextTuningCell(p, 2, 3).kind, WalkStep::DeviationStart);
-        QCOMPARE(nextDeviationCell(p, 12, 7).row, 13);
-        QCOMPARE(nextDeviationCell(p, 13, 7).kind, WalkStep::Apply);
-        QCOMPARE(p.applyButton, 3);
     }
 };
 

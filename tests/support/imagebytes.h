@@ -4,11 +4,17 @@
 #include "image/memimage.h"
 
 #include <QByteArray>
+#include <QString>
 
 // "0B 45" as bytes.
 inline QByteArray hex(const char* s)
 {
     return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
+}
+
+inline QByteArray hex(const QString& s)
+{
+    return hex(s.toLatin1().constData());
 }
 
 inline QByteArray bytesAt(const MemImage& m, int addr, int n)

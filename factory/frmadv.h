@@ -192,6 +192,7 @@ private:
     int splitLeft_ = 2040;  // twips
     platform::GridCellEditor* freqEditor_ = nullptr;
 
+    void fitTreePane();
     void pageEdited(int page);
     // A page's edits are applied or reloaded: the prompt stays armed for other pages' edits.
     void pageSettled(int page);

@@ -235,6 +235,8 @@ private:
 
     // Channel editing in the grids (frmmain_editors.cpp).
     void setUpGridEditors();
+    // Columns whose design width is narrower than their editor's texts widen to them.
+    void fitEditorColumns();
     void showChannelEditor(int area);
     void beginCellEdit(int area);
     void ChannelGrid_Click(int area, bool doubleClick);

@@ -13,6 +13,8 @@
 #include "platform/prompts.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <cmath>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -107,6 +109,28 @@ void frmMain::setUpGridEditors()
         }
         platform::commitOnFocusLoss(e.tone, [this, area] { cboQtDqt_Validate(area); });
         platform::commitOnFocusLoss(e.list, [this, area] { cboPowerScan_Validate(area); });
+    }
+}
+
+void frmMain::fitEditorColumns()
+{
+    for (const ChannelArea& e : areas_) {
+        ChannelGridView* grid = e.grid;
+        // A full name of the widest letters shows whole, in its cell and in the editor laid
+        // over 0.99 of it (the cell is the column less its grid line).
+        const QString name = platform::widestText(grid->fontMetrics(), platform::isNameChar, NameLength);
+        const QString typed = platform::widestText(e.text->fontMetrics(), platform::isNameChar, NameLength);
+        grid->setColMinWidth(ColName, std::max(grid->cellWidthFor(name),
+                                               int(std::ceil(platform::lineEditWidthFor(e.text, typed) / 0.99)) + 1));
+        // A list laid over a cell shows each of its entries whole.
+        QStringList tones;
+        for (int i = 0; i < e.tone->count(); ++i)
+            tones << e.tone->itemText(i);
+        for (int col : {int(ColDecode), int(ColEncode)})
+            grid->setColMinWidth(col, platform::comboWidthFor(e.tone, tones) + 1);
+        for (int col = 1; col < ChannelColumns; ++col)
+            if (isListColumn(col))
+                grid->setColMinWidth(col, platform::comboWidthFor(e.list, listItems(col)) + 1);
     }
 }
 

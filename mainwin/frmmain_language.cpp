@@ -120,6 +120,7 @@ void frmMain::LoadLanguage()
         for (int c = 0; c < ChannelColumns; ++c)
             a.grid->setTextMatrix(0, c, channelHeader(c));
     }
+    fitEditorColumns();
 
     LblModel->setText(Txt(1056) + QLatin1Char(':'));
     OptModel[0]->setText(Txt(1357));

@@ -7,7 +7,9 @@
 
 #include <QDialogButtonBox>
 #include <QAbstractFileIconProvider>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -15,7 +17,9 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
+#include <QTreeView>
 
 using namespace platform;
 
@@ -126,6 +130,50 @@ private slots:
         QVERIFY(!prompts().file(d));
         QVERIFY(!type.isEmpty());
         QVERIFY(type != db.mimeTypeForName(QStringLiteral("image/png")).comment());
+    }
+
+    // A data file and a folder show their size and date whole and no Type column ("unknown"
+    // and an untranslated "Folder"); Qt's next file dialog, which reads the layout Qt keeps for
+    // every program, still has all its columns.
+    void fileDialogColumns()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        QFile f(dir.filePath(QStringLiteral("Channels.dat")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(20000, '\xFF'));
+        f.close();
+        FileDialog d;
+        d.fileName = f.fileName();
+        d.filter = QStringLiteral("Vantor Data Files (*.dat)|*.dat");
+        testsupport::onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->setViewMode(QFileDialog::Detail);
+            auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(list);
+            QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
+            QHeaderView* h = list->header();
+            QVERIFY(h->isSectionHidden(2));
+            for (int c : {0, 1, 3})
+                QVERIFY(!h->isSectionHidden(c));
+            // A cell's text has the item view's margin on either side.
+            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            for (int c : {1, 3}) {
+                QVERIFY(h->sectionSize(c) >= h->sectionSizeHint(c));
+                for (int r = 0; r < 2; ++r) {
+                    const QString text = list->model()->index(r, c, list->rootIndex()).data().toString();
+                    QVERIFY2(h->sectionSize(c) >= list->fontMetrics().horizontalAdvance(text) + 2 * margin,
+                             qPrintable(text));
+                }
+            }
+            dialog->reject();
+        });
+        QVERIFY(!prompts().file(d));
+        QFileDialog next;
+        auto* list = next.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(list);
+        QVERIFY(!list->header()->isSectionHidden(2));
     }
 };
 

@@ -541,8 +541,10 @@ private slots:
         opt.initFrom(tone);
         opt.editable = false;
         const QRect field = tone->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, tone);
+        // The style draws the entry 1 in from either side of its field.
         for (int i = 0; i < tone->count(); ++i)
-            QVERIFY2(field.width() >= tone->fontMetrics().horizontalAdvance(tone->itemText(i)), qPrintable(tone->itemText(i)));
+            QVERIFY2(field.width() - 2 >= tone->fontMetrics().horizontalAdvance(tone->itemText(i)),
+                     qPrintable(tone->itemText(i)));
     }
 
     // Text pasted into an editor goes through the editor's own filter; Ctrl+V there is the

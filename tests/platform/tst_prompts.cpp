@@ -146,30 +146,43 @@ private slots:
         FileDialog d;
         d.fileName = f.fileName();
         d.filter = QStringLiteral("Vantor Data Files (*.dat)|*.dat");
+        // What the list shows, gathered before the dialog closes whatever it finds.
+        bool listed = false;
+        QList<bool> hidden;
+        QStringList clipped;
         testsupport::onNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog);
-            dialog->setViewMode(QFileDialog::Detail);
-            auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-            QVERIFY(list);
-            QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
-            QHeaderView* h = list->header();
-            QVERIFY(h->isSectionHidden(2));
-            for (int c : {0, 1, 3})
-                QVERIFY(!h->isSectionHidden(c));
-            // A cell's text has the item view's margin on either side.
-            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-            for (int c : {1, 3}) {
-                QVERIFY(h->sectionSize(c) >= h->sectionSizeHint(c));
-                for (int r = 0; r < 2; ++r) {
-                    const QString text = list->model()->index(r, c, list->rootIndex()).data().toString();
-                    QVERIFY2(h->sectionSize(c) >= list->fontMetrics().horizontalAdvance(text) + 2 * margin,
-                             qPrintable(text));
-                }
+            auto* list = dialog ? dialog->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+            if (list) {
+                dialog->setViewMode(QFileDialog::Detail);
+                listed = QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) == 2; });
+                QHeaderView* h = list->header();
+                for (int c = 0; c < 4; ++c)
+                    hidden << h->isSectionHidden(c);
+                // A cell's text has the item view's margin on either side.
+                const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+                const auto clippedTexts = [&] {
+                    QStringList texts;
+                    for (int c : {1, 3}) {
+                        if (h->sectionSize(c) < h->sectionSizeHint(c))
+                            texts << h->model()->headerData(c, Qt::Horizontal).toString();
+                        for (int r = 0; r < 2; ++r) {
+                            const QString text = list->model()->index(r, c, list->rootIndex()).data().toString();
+                            if (h->sectionSize(c) < list->fontMetrics().horizontalAdvance(text) + 2 * margin)
+                                texts << text;
+                        }
+                    }
+                    return texts;
+                };
+                QTest::qWaitFor([&] { return clippedTexts().isEmpty(); }, 1000);
+                clipped = clippedTexts();
             }
-            dialog->reject();
+            modal->close();
         });
         QVERIFY(!prompts().file(d));
+        QVERIFY(listed);
+        QCOMPARE(hidden, (QList<bool>{false, false, true, false}));
+        QCOMPARE(clipped, QStringList());
         QFileDialog next;
         auto* list = next.findChild<QTreeView*>(QStringLiteral("treeView"));
         QVERIFY(list);

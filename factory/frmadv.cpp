@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+
+#include <cmath>
 #include <utility>
 
 using platform::Answer;
@@ -148,9 +150,26 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
     buildAnalogPage();
     makeTuningPages();
 
+    fitTreePane();
+
     selectNode(QStringLiteral("A"));
     TreeAdv_NodeClick();
     RefreshAdvAll();
+}
+
+void frmAdv::fitTreePane()
+{
+    // The longest node at the desktop's font can be wider than the design's pane: the splitter
+    // starts where the whole text fits, and the window widens by as much.
+    TreeAdv->header()->resizeSections(QHeaderView::ResizeToContents);
+    const int need = TreeAdv->header()->sectionSize(0) + 2 * TreeAdv->frameWidth();
+    if (need <= PicTree->width())
+        return;
+    const int before = twipsX(splitLeft_);
+    splitLeft_ = int(std::ceil(need / pixelsPerTwipX()));
+    ImgSplit->move(twipsX(splitLeft_), ImgSplit->y());
+    ImgSplit_MouseMove(0);
+    setFixedSize(width() + twipsX(splitLeft_) - before, height());
 }
 
 frmAdv::~frmAdv() = default;

@@ -206,6 +206,7 @@ private:
     int splitLeft_ = 2040;  // twips
     platform::GridCellEditor* freqEditor_ = nullptr;
 
+    void fitTreePane();
     // An edit on a page of `kind` arms the save prompt, and its refresh or apply disarms it,
     // when it is the page shown: filling another page's controls is no edit and settles nothing.
     void pageEdited(PageKind kind);

@@ -22,7 +22,9 @@ frmEmbMsg::frmEmbMsg(QWidget* owner) : QDialog(owner)
                       QStringLiteral("Noto Sans SC")});
     font.setPointSizeF(10.5);
     txtMsg->setFont(font);
-    txtMsg->setMinimumWidth(txtMsg->fontMetrics().horizontalAdvance(QLatin1Char('W')) * EmbeddedMessageLength);
+    // Room for a full message of the widest characters, with the box's margins and caret.
+    txtMsg->setMinimumWidth(platform::lineEditWidthFor(
+        txtMsg, platform::widestText(txtMsg->fontMetrics(), embeddedMessageAccepts, EmbeddedMessageLength)));
     platform::filterLineEdit(txtMsg, embeddedMessageAccepts, false, EmbeddedMessageLength);
     platform::onFocusIn(txtMsg, [this](Qt::FocusReason r) { platform::selectAllOf(txtMsg, r); });
     // No context menu: the hook takes the right button and shows nothing.

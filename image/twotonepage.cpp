@@ -93,18 +93,6 @@ QString limitedTone(int tenths)
     return toneText(std::clamp(tenths, LowestTenths, HighestTenths));
 }
 
-// A text that is no number: the cell and what depends on it are emptied.
-void unreadable(ToneGrid& g, int index, int row, int col)
-{
-    if (col == 1)
-        g.cell(row, 2).clear();
-    g.cell(row, 3).clear();
-    g.cell(row, col).clear();
-    // In the decode grid column 3 is the group call, not a gap.
-    if (index == EncodeGrid)
-        defaultGap(g, row);
-}
-
 void checkDecode(ToneGrid& g, int row, int col, QString s, const QString& oldText)
 {
     QString& a = g.cell(row, 1);
@@ -206,14 +194,17 @@ void Save2TonePage(MemImage& m, const TwoToneValues& v)
 
 void check2ToneEdit(ToneGrid& g, int index, int row, int col, QString s, const QString& oldText)
 {
-    if (s == oldText || (s.isEmpty() && oldText == ToneDash))
+    if (s == oldText)
         return;
-    if (!s.isEmpty()) {
-        const auto n = localeNumber(s);
-        if (!n) {
-            unreadable(g, index, row, col);
-            return;
-        }
+    const auto n = s.isEmpty() ? std::nullopt : localeNumber(s);
+    // A text that is no number ("." alone, "1000,5" where the point is the decimal sign) is
+    // an emptied cell under the same rules as one, so a slip never clears more than a
+    // deliberate clear would: B stays while A is set, the group call stays when A is cleared.
+    if (!n)
+        s.clear();
+    if (s.isEmpty() && oldText == ToneDash)
+        return;
+    if (n) {
         if (index == EncodeGrid && col == 3)
             s = *n > MaxGap ? QString::number(MaxGap) : QString::number(platform::roundDecimalHalfAway(std::max(*n, -1e9)));
         else

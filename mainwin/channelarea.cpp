@@ -11,6 +11,8 @@
 #include "platform/eventhook.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <cmath>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
@@ -330,3 +332,21 @@ bool ChannelArea::txtMemChannel_Escape()
     return true;
 }
 
+void ChannelArea::fitEditorColumns()
+{
+    // A full name of the widest letters shows whole, in its cell and in the editor laid over
+    // 0.99 of it (the cell is the column less its grid line).
+    const QString name = platform::widestText(grid->fontMetrics(), platform::isNameChar, NameLength);
+    const QString typed = platform::widestText(text->fontMetrics(), platform::isNameChar, NameLength);
+    grid->setColMinWidth(ColName, std::max(grid->cellWidthFor(name),
+                                           int(std::ceil(platform::lineEditWidthFor(text, typed) / 0.99)) + 1));
+    // A list laid over a cell shows each of its entries whole.
+    QStringList tones;
+    for (int i = 0; i < tone->count(); ++i)
+        tones << tone->itemText(i);
+    for (int col : {int(ColDecode), int(ColEncode)})
+        grid->setColMinWidth(col, platform::comboWidthFor(tone, tones) + 1);
+    for (int col = 1; col < ChannelColumns; ++col)
+        if (isListColumn(col))
+            grid->setColMinWidth(col, platform::comboWidthFor(list, listItems(col)) + 1);
+}

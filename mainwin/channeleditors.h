@@ -55,6 +55,8 @@ public:
     // none is open.
     bool commitOpenEditor();
     bool anyOpen() const;
+    // Columns whose design width is narrower than their editor's texts widen to them.
+    void fitEditorColumns();
 
 private:
     void setUpEditors();

@@ -65,11 +65,12 @@ void frmMain::LoadLanguage()
 
     PicGUI->LoadLanguage();
 
-    for (const ChannelArea* a : areas_) {
+    for (ChannelArea* a : areas_) {
         setEntry(a->tone, 0, Txt(1107));
         setEntries(a->list, {Txt(1109), Txt(1108)});
         for (int c = 0; c < ChannelColumns; ++c)
             a->grid->setTextMatrix(0, c, channelHeader(c));
+        a->fitEditorColumns();
     }
 
     LblModel->setText(Txt(1056) + QLatin1Char(':'));

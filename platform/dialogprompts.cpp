@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTreeView>
 
 namespace platform {
 
@@ -22,6 +24,37 @@ QWidget* owner()
         return modal;
     return promptParent;
 }
+
+// The file dialogs list data files and folders only, so the Type column tells nothing (a data
+// file is "unknown", a folder "Folder" in every language): it is hidden, and the size and date
+// show whole. Qt keeps a file dialog's column layout for every Qt program of the user, so the
+// layout it had goes back before the dialog closes.
+class FileColumns {
+public:
+    explicit FileColumns(QFileDialog& dialog) : list_(dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+    {
+        if (!list_)
+            return;
+        QHeaderView* h = list_->header();
+        saved_ = h->saveState();
+        h->setSectionHidden(TypeColumn, true);
+        for (int c : {SizeColumn, DateColumn})
+            h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    ~FileColumns()
+    {
+        if (list_)
+            list_->header()->restoreState(saved_);
+    }
+    FileColumns(const FileColumns&) = delete;
+    FileColumns& operator=(const FileColumns&) = delete;
+
+private:
+    // The columns of Qt's file list.
+    enum { SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
+    QPointer<QTreeView> list_;
+    QByteArray saved_;
+};
 
 QList<QMessageBox::StandardButton> buttonList(Buttons b)
 {
@@ -93,6 +126,7 @@ public:
             dlg.setOption(QFileDialog::DontConfirmOverwrite);
         if (!d.fileName.isEmpty())
             dlg.selectFile(d.fileName);
+        const FileColumns columns(dlg);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return std::nullopt;
         return dlg.selectedFiles().front();

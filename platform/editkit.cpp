@@ -13,9 +13,13 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace platform {
 
@@ -438,6 +442,49 @@ void placeOverCell(QWidget* editor, QTableWidget* table, int row, int col, doubl
     const int width = int(cell.width() * widthFactor);
     const int height = keepHeight ? editor->sizeHint().height() : cell.height();
     editor->setGeometry(topLeft.x(), topLeft.y(), width, height);
+}
+
+QString widestText(const QFontMetrics& fm, const std::function<bool(QChar)>& accepts, int length)
+{
+    QChar widest = QLatin1Char(' ');
+    for (char16_t u = 0x20; u <= 0xFF; ++u) {
+        const QChar c(u);
+        if (c.isPrint() && accepts(c) && fm.horizontalAdvance(c) > fm.horizontalAdvance(widest))
+            widest = c;
+    }
+    return QString(length, widest);
+}
+
+int lineEditWidthFor(const QLineEdit* box, const QString& text)
+{
+    // As the box lays out its text: the caret behind it, the bearings that reach out of it,
+    // its fixed inner margin of 2 on each side, its text and contents margins, then its frame.
+    const QFontMetrics fm = box->fontMetrics();
+    const QMargins tm = box->textMargins();
+    const QMargins cm = box->contentsMargins();
+    const int inner = fm.horizontalAdvance(text) + 1 + std::max(0, -fm.minLeftBearing())
+                      + std::max(0, -fm.minRightBearing()) + 2 * 2 + tm.left() + tm.right() + cm.left() + cm.right();
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(inner, fm.height()), box).width();
+}
+
+int comboWidthFor(const QComboBox* list, const QStringList& items)
+{
+    // As the list measures its own entries for its size hint.
+    const QFontMetrics fm = list->fontMetrics();
+    int text = 0;
+    for (const QString& item : items)
+        text = std::max(text, fm.boundingRect(item).width());
+    QStyleOptionComboBox opt;
+    opt.initFrom(list);
+    opt.editable = list->isEditable();
+    opt.frame = list->hasFrame();
+    return list->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(text, fm.height()), list).width();
 }
 
 void selectInCode(QComboBox* combo, int index, const std::function<void()>& onSelected)

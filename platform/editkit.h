@@ -14,6 +14,7 @@
 class QAbstractButton;
 class QComboBox;
 class QDialog;
+class QFontMetrics;
 class QKeyEvent;
 class QLineEdit;
 class QTableWidget;
@@ -126,6 +127,14 @@ void keepOpenOnEscape(QDialog* dialog);
 // widthFactor scales the cell width; keepHeight keeps the editor's own height.
 void placeOverCell(QWidget* editor, QTableWidget* table, int row, int col, double widthFactor = 1.0,
                    bool keepHeight = false);
+
+// The widest text of `length` characters that `accepts` lets through (printable Latin-1 ones),
+// for sizing a box or a column to the longest text it can be given.
+QString widestText(const QFontMetrics& fm, const std::function<bool(QChar)>& accepts, int length);
+// The width at which `box` shows `text` whole, without scrolling it.
+int lineEditWidthFor(const QLineEdit* box, const QString& text);
+// The width at which `list` shows each of `items` whole beside its arrow.
+int comboWidthFor(const QComboBox* list, const QStringList& items);
 
 // Runs `handler` once for each click on a node of `tree` and each key move in it: also for a
 // click on the node already current, and not twice for a click that moves the current node.

@@ -7,9 +7,11 @@
 #include <QHeaderView>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
+#include <algorithm>
 
 FlexGrid::FlexGrid(int rows, int cols, QWidget* parent, int fixedCols)
-    : QTableWidget(rows - 1, cols - fixedCols, parent), fixedCols_(fixedCols), widths_(std::size_t(cols), 0)
+    : QTableWidget(rows - 1, cols - fixedCols, parent), fixedCols_(fixedCols), widths_(std::size_t(cols), 0),
+      minWidths_(std::size_t(cols), 0)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -61,6 +63,7 @@ void FlexGrid::setCols(int cols)
     const int before = columnCount();
     setColumnCount(cols - fixedCols_);
     widths_.resize(std::size_t(cols), 0);
+    minWidths_.resize(std::size_t(cols), 0);
     addItems(before);
 }
 
@@ -115,7 +118,30 @@ void FlexGrid::setColWidth(int col, int twips)
     }
     setColumnHidden(col - fixedCols_, twips == 0);
     if (twips > 0)
-        setColumnWidth(col - fixedCols_, twipsX(twips));
+        setColumnWidth(col - fixedCols_, std::max(twipsX(twips), minWidths_.at(std::size_t(col))));
+}
+
+void FlexGrid::setColMinWidth(int col, int pixels)
+{
+    minWidths_.at(std::size_t(col)) = pixels;
+    setColWidth(col, colWidth(col));
+}
+
+int FlexGrid::cellWidthFor(const QString& text) const
+{
+    // The item view's text margin on either side, and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin + (showGrid() ? 1 : 0);
+}
+
+void FlexGrid::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    // The column header keeps the font of the parent the grid was made in (a bold frame
+    // caption's, say); it takes the grid's, as the row header does.
+    horizontalHeader()->setFont(font());
 }
 
 void FlexGrid::setMinRowHeight(int twips)

@@ -31,6 +31,11 @@ public:
     // Width in twips; 0 hides the column.
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
+    // A shown column is never narrower than `pixels`, however few twips it is given: a design's
+    // width can be too narrow for a text at the desktop's font.
+    void setColMinWidth(int col, int pixels);
+    // The pixels a cell needs to show `text` whole at the grid's font.
+    int cellWidthFor(const QString& text) const;
     void setMinRowHeight(int twips);
 
     // A grid that shows all it has: no scroll bars, and column widths only the program sets.
@@ -51,6 +56,7 @@ signals:
 protected:
     // Typed letters move the current cell in a plain table; here keys belong to the window.
     void keyboardSearch(const QString&) override {}
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -61,6 +67,7 @@ private:
 
     int fixedCols_;
     std::vector<int> widths_;
+    std::vector<int> minWidths_;
     QString corner_;
     QWidget* cornerButton_ = nullptr;
 };

@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 namespace {
@@ -298,6 +300,35 @@ private slots:
         QVERIFY(!MemDataChanged());
         w.CmdOk->click();
         QCOMPARE(bytesAt(st().MemData, 0x0D10, 16), QByteArray("qABCDEFGHIJKLx\xE9\xFF", 16));
+    }
+
+    // A full message of wide characters shows whole, in either language.
+    void messageShowsWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("wide");
+        for (int language : {0, 1})
+            for (const char* wide : {"W", "M", "@", "\u00C6"})
+                QTest::addRow("%s %d", wide, language) << language << QString::fromUtf8(wide);
+    }
+    void messageShowsWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, wide);
+        st().Language = uint8_t(language);
+        frmEmbMsg w(nullptr);
+        QVERIFY(showActive(w));
+        const QString text = wide.repeated(16);
+        w.txtMsg->setText(text);
+        QCOMPARE(w.txtMsg->text(), text);
+        // Where the box lays out its text: inside its frame and text margins, 2 in on each side.
+        QStyleOptionFrame opt;
+        opt.initFrom(w.txtMsg);
+        opt.lineWidth = w.txtMsg->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, w.txtMsg);
+        opt.state |= QStyle::State_Sunken;
+        const QRect inner = w.txtMsg->style()->subElementRect(QStyle::SE_LineEditContents, &opt, w.txtMsg)
+                                .marginsRemoved(w.txtMsg->textMargins());
+        QVERIFY(inner.width() - 4 >= w.txtMsg->fontMetrics().horizontalAdvance(text) + 1);
     }
 
     // A right click on the box shows no menu of any kind.

@@ -235,6 +235,23 @@ private slots:
         QCOMPARE(bytesAt(st().MemData, 0x0CC2, 2), hex("FF FF"));
     }
 
+    // A text that is no number, typed into B of a full decode entry, leaves the entry as it
+    // was, and Save stores it unchanged.
+    void slipInBKeepsTheEntry()
+    {
+        st().MemData.set(0x0CB0, {0x27, 0x10, 0x2E, 0xE0, 0x4E, 0x20});
+        HostSpy host;
+        FrmOpSign w(host, nullptr);
+        QVERIFY(showPage(w));
+        TwoTonePage& p = *w.twoTone;
+        p.Tab2T->setCurrentIndex(1);
+        typeInto(p, 1, 1, 2, QStringLiteral("1000,5"));
+        QTest::keyClick(p.Txt2T, Qt::Key_Return);
+        QCOMPARE(rowOf(p.Grid2Tone[1], 1), (QStringList{"1000.0", "1200.0", "2000.0"}));
+        QTest::mouseClick(w.CmdOps[0], Qt::LeftButton);
+        QCOMPARE(bytesAt(st().MemData, 0x0CB0, 6), hex("27 10 2E E0 4E 20"));
+    }
+
     // Read from a radio of mode 2, the 2-Tone page edited in both grids and saved, then the
     // image saved to a file and opened again.
     void fromARadioRead()

@@ -159,13 +159,14 @@ private slots:
         QTest::newRow("dec dash left empty stays") << 1 << 1 << QStringList{"-", "-", "1000.0"} << "" << "-"
                                                    << QStringList{"-", "-", "1000.0"};
         QTest::newRow("dec dot alone") << 1 << 2 << QStringList{"300.0", "400.0", "1000.0"} << "." << "400.0"
-                                       << QStringList{"300.0", "", ""};
+                                       << QStringList{"300.0", "400.0", "1000.0"};
         // An unreadable group call clears the group call: no gap of 100 in the decode grid.
         QTest::newRow("dec unreadable group call") << 1 << 3 << QStringList{"300.0", "400.0", "1000.0"} << "1.2.3"
                                                    << "1000.0" << QStringList{"300.0", "400.0", ""};
         QTest::newRow("dec dot group call") << 1 << 3 << QStringList{"300.0", "400.0", ""} << "." << ""
                                             << QStringList{"300.0", "400.0", ""};
-        QTest::newRow("dec unreadable A") << 1 << 1 << QStringList{"300.0", "400.0", "1000.0"} << ".." << "300.0" << empty;
+        QTest::newRow("dec unreadable A") << 1 << 1 << QStringList{"300.0", "400.0", "1000.0"} << ".." << "300.0"
+                                          << QStringList{"-", "-", "1000.0"};
     }
     void check()
     {
@@ -184,6 +185,44 @@ private slots:
         // Only the edited row changes.
         setRow(v.grid(grid), row, before);
         QVERIFY(v.encode == untouched.encode && v.decode == untouched.decode);
+    }
+
+    // A text that is no number in a full decode row is an emptied cell: B stays while A is set,
+    // clearing A keeps the group call behind dashes, and nothing else of the row goes.
+    void slipInADecodeRow_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QByteArray>("saved");
+        struct Outcome {
+            const char* cell;
+            QStringList after;
+            QByteArray saved;
+        };
+        const Outcome outcomes[] = {{"A", {"-", "-", "2000.0"}, hex("00 00 00 00 4E 20")},
+                                    {"B", {"1000.0", "1200.0", "2000.0"}, hex("27 10 2E E0 4E 20")},
+                                    {"group call", {"1000.0", "1200.0", ""}, hex("27 10 2E E0 FF FF")}};
+        for (const char* typed : {".", "1000,5", "1.2.3", ",,"}) {
+            for (int col = 1; col <= 3; ++col) {
+                const Outcome& o = outcomes[col - 1];
+                QTest::addRow("%s in %s", typed, o.cell) << col << QString::fromLatin1(typed) << o.after << o.saved;
+            }
+        }
+    }
+    void slipInADecodeRow()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, after);
+        QFETCH(QByteArray, saved);
+        const QStringList full{"1000.0", "1200.0", "2000.0"};
+        TwoToneValues v;
+        setRow(v.decode, 1, full);
+        check2ToneEdit(v.decode, DecodeGrid, 1, col, typed, full[col - 1]);
+        QCOMPARE(rowOf(v.decode, 1), after);
+        Save2TonePage(mem(), v);
+        QCOMPARE(bytesAt(mem(), entryAddr(DecodeGrid, 0), 6), saved);
     }
 
     // Every text the check leaves saves, and the save never stores a tone below 288.5 Hz or a

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -504,6 +506,46 @@ private slots:
         QCOMPARE(win.text()->text(), start);
         QCOMPARE(win.text()->selectedText(), QString());
         QCOMPARE(win.w.channelArea(shownArea()).OldText, name);
+    }
+
+    // A full name of wide letters shows whole in its cell and in its editor, and every tone of
+    // the list shows whole in the editor over a Decode cell, at the desktop's font.
+    void textsShowWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"NONAME1", "WWWWWWW", "MMMMMMM", "@@@@@@@"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void textsShowWhole()
+    {
+        QFETCH(QString, name);
+        Window win;
+        QVERIFY(win.start());
+        putChannel(2, 446.0, name);
+        win.refresh();
+        QCOMPARE(win.grid->cell(2, ColName), name);
+        const int itemMargin = win.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, win.grid) + 1;
+        const int cell = win.grid->visualItemRect(win.grid->cellItem(2, ColName)).width();
+        QVERIFY(cell - 2 * itemMargin >= win.grid->fontMetrics().horizontalAdvance(name));
+
+        win.enterOn(2, ColName);
+        QCOMPARE(win.open(), QStringLiteral("text"));
+        QLineEdit* editor = win.text();
+        // The line edit's inner margin of 2 on each side and its caret.
+        QVERIFY(editor->contentsRect().width() - 4 >= editor->fontMetrics().horizontalAdvance(name) + 1);
+        QTest::keyClick(editor, Qt::Key_Escape);
+
+        win.enterOn(2, ColDecode);
+        QCOMPARE(win.open(), QStringLiteral("tone"));
+        QComboBox* tone = win.tone();
+        QStyleOptionComboBox opt;
+        opt.initFrom(tone);
+        opt.editable = false;
+        const QRect field = tone->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, tone);
+        // The style draws the entry 1 in from either side of its field.
+        for (int i = 0; i < tone->count(); ++i)
+            QVERIFY2(field.width() - 2 >= tone->fontMetrics().horizontalAdvance(tone->itemText(i)),
+                     qPrintable(tone->itemText(i)));
     }
 
     // Text pasted into an editor goes through the editor's own filter; Ctrl+V there is the

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QTest>
 
 using platform::Answer;
@@ -91,6 +93,27 @@ private slots:
         QCOMPARE(nodeKey(w), QStringLiteral("A"));
         QCOMPARE(w.pageShown(), frmAdv::Page::freqSet());
         QCOMPARE(w.AdvChanged(), 0);
+    }
+
+    // Every node of the tree shows whole without scrolling, in either language; the pages keep
+    // their place beside the splitter.
+    void treeShowsWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("Chinese") << 1;
+    }
+    void treeShowsWhole()
+    {
+        QFETCH(int, language);
+        st().Language = uint8_t(language);
+        frmAdv w(nullptr);
+        QVERIFY(showActive(w));
+        clickNode(w, "C");
+        QCOMPARE(w.TreeAdv->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(w.TreeAdv->geometry().right() <= w.ImgSplit->geometry().right());
+        QVERIFY(w.fraAnalogue->mapTo(&w, QPoint(0, 0)).x() > w.TreeAdv->geometry().right());
+        QVERIFY(w.fraAnalogue->mapTo(&w, QPoint(w.fraAnalogue->width(), 0)).x() <= w.width());
     }
 
     // The four buttons in one row under every page, none pressed by an Enter meant elsewhere;

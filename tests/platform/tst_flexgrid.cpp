@@ -1,6 +1,7 @@
 // The flex grid's addressing, with and without a fixed column.
 
 #include "platform/flexgrid.h"
+#include "platform/twips.h"
 #include "tests/support/testmain.h"
 
 #include <QHeaderView>
@@ -68,6 +69,42 @@ private slots:
         QCOMPARE(g.columnCount(), 1);
         g.setCols(4);
         QCOMPARE(g.textMatrix(2, 3), QString());
+    }
+
+    // A column given too few twips for a text still shows it whole, also when its width is set
+    // again; its width in twips stays the design's, and a wide design width is kept.
+    void minimumWidthShowsTheTextWhole()
+    {
+        FlexGrid g(3, 3);
+        const QString text = QStringLiteral("MMMMMMM");
+        g.setColWidth(1, 300);
+        g.setColMinWidth(1, g.cellWidthFor(text));
+        const auto fits = [&] { return g.columnWidth(0) > g.fontMetrics().horizontalAdvance(text) + 2; };
+        QVERIFY(fits());
+        g.setColWidth(1, 0);
+        QVERIFY(g.isColumnHidden(0));
+        g.setColWidth(1, 300);
+        QVERIFY(fits());
+        QCOMPARE(g.colWidth(1), 300);
+        g.setColWidth(2, 14400);
+        g.setColMinWidth(2, g.cellWidthFor(QStringLiteral("M")));
+        QCOMPARE(g.columnWidth(1), twipsX(14400));
+    }
+
+    // Made in a frame with a bold caption and given a plain font, the grid's column header is
+    // plain too, as its row header is.
+    void headersTakeTheGridsFont()
+    {
+        QWidget frame;
+        QFont bold = frame.font();
+        bold.setBold(true);
+        frame.setFont(bold);
+        auto* g = new FlexGrid(3, 3, &frame);
+        QFont plain = bold;
+        plain.setBold(false);
+        g->setFont(plain);
+        QVERIFY(!g->verticalHeader()->font().bold());
+        QVERIFY(!g->horizontalHeader()->font().bold());
     }
 };
 

@@ -8,7 +8,9 @@
 
 #include <QDialogButtonBox>
 #include <QAbstractFileIconProvider>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -16,7 +18,9 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
+#include <QTreeView>
 
 using namespace platform;
 
@@ -127,6 +131,63 @@ private slots:
         QVERIFY(!prompts().file(d));
         QVERIFY(!type.isEmpty());
         QVERIFY(type != db.mimeTypeForName(QStringLiteral("image/png")).comment());
+    }
+
+    // A data file and a folder show their size and date whole and no Type column ("unknown"
+    // and an untranslated "Folder"); Qt's next file dialog, which reads the layout Qt keeps for
+    // every program, still has all its columns.
+    void fileDialogColumns()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        QFile f(dir.filePath(QStringLiteral("Channels.dat")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(20000, '\xFF'));
+        f.close();
+        FileDialog d;
+        d.fileName = f.fileName();
+        d.filter = QStringLiteral("Vantor Data Files (*.dat)|*.dat");
+        // What the list shows, gathered before the dialog closes whatever it finds.
+        bool listed = false;
+        QList<bool> hidden;
+        QStringList clipped;
+        testsupport::onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* list = dialog ? dialog->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+            if (list) {
+                dialog->setViewMode(QFileDialog::Detail);
+                listed = QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) == 2; });
+                QHeaderView* h = list->header();
+                for (int c = 0; c < 4; ++c)
+                    hidden << h->isSectionHidden(c);
+                // A cell's text has the item view's margin on either side.
+                const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+                const auto clippedTexts = [&] {
+                    QStringList texts;
+                    for (int c : {1, 3}) {
+                        if (h->sectionSize(c) < h->sectionSizeHint(c))
+                            texts << h->model()->headerData(c, Qt::Horizontal).toString();
+                        for (int r = 0; r < 2; ++r) {
+                            const QString text = list->model()->index(r, c, list->rootIndex()).data().toString();
+                            if (h->sectionSize(c) < list->fontMetrics().horizontalAdvance(text) + 2 * margin)
+                                texts << text;
+                        }
+                    }
+                    return texts;
+                };
+                QTest::qWaitFor([&] { return clippedTexts().isEmpty(); }, 1000);
+                clipped = clippedTexts();
+            }
+            modal->close();
+        });
+        QVERIFY(!prompts().file(d));
+        QVERIFY(listed);
+        QCOMPARE(hidden, (QList<bool>{false, false, true, false}));
+        QCOMPARE(clipped, QStringList());
+        QFileDialog next;
+        auto* list = next.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(list);
+        QVERIFY(!list->header()->isSectionHidden(2));
     }
 };
 

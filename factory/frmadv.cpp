@@ -41,10 +41,10 @@ Action actionOf(int index)
 int captionOf(Action a)
 {
     switch (a) {
-    case Action::Read: return 1526;
-    case Action::Write: return 1527;
-    case Action::Apply: return 1528;
-    case Action::Close: return 1072;
+    case Action::Read: return T::Read1526;
+    case Action::Write: return T::Write1527;
+    case Action::Apply: return T::Apply;
+    case Action::Close: return T::Close;
     case Action::None: break;
     }
     return 0;
@@ -90,7 +90,7 @@ bool leftButton(const QEvent* e, QEvent::Type type)
 
 frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
 {
-    platform::setUpFixedDialog(this, Txt(1362), st().profile->icon);
+    platform::setUpFixedDialog(this, Txt(T::Advanded), st().profile->icon);
     setFixedSize(twipsX(DesignWidth), twipsY(DesignHeight));
     // Esc would drop every edit not yet applied; only Close and the close box end the window.
     platform::keepOpenOnEscape(this);
@@ -110,7 +110,7 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
 
     PicSet = new QWidget(this);
     PicSet->setGeometry(twipsRect(2100, -120, 9615, 6375));
-    fraFreq = frame(PicSet, Txt(1363), twipsRect(120, 120, 9375, 6135));
+    fraFreq = frame(PicSet, Txt(T::FreqSet), twipsRect(120, 120, 9375, 6135));
     fraFreq->installEventFilter(this);
     fraAnalogue = frame(PicSet, QStringLiteral("Analogue Setting Gain"), twipsRect(120, 120, 9375, 6135));
     PicDev = new QWidget(this);
@@ -295,7 +295,7 @@ bool frmAdv::AskSaveAdv()
     if (transferRunning())
         return false;
     const Page page = *std::exchange(unapplied_, std::nullopt);
-    const Answer a = platform::msgBox(Txt(1378), platform::Buttons::YesNoCancel, platform::Icon::Question,
+    const Answer a = platform::msgBox(Txt(T::DataHasBeenChangedSave), platform::Buttons::YesNoCancel, platform::Icon::Question,
                                       st().profile->product);
     if (a == Answer::Cancel) {
         unapplied_ = page;
@@ -365,7 +365,7 @@ void frmAdv::CmdAdv_Click(int index)
             if (!AskSaveAdv() || !self)
                 return;
         }
-        showNotice(Txt(action == Action::Read ? 1379 : 1380));
+        showNotice(Txt(action == Action::Read ? T::NowReading : T::NowWritting));
         for (int i = 0; i < 4; ++i)
             if (QPushButton* b = CmdAdv(i))
                 b->setEnabled(false);

@@ -27,9 +27,9 @@ void frmAdv::buildFreqSetPage()
     GridFreqSet->setColWidth(1, 1090);
     GridFreqSet->setColWidth(2, 1090);
     GridFreqSet->setMinRowHeight(240);
-    GridFreqSet->setTextMatrix(0, 0, Txt(1275));
-    GridFreqSet->setTextMatrix(0, 1, Txt(1368) + QStringLiteral("(MHz)"));
-    GridFreqSet->setTextMatrix(0, 2, Txt(1367) + QStringLiteral("(MHz)"));
+    GridFreqSet->setTextMatrix(0, 0, Txt(T::Band));
+    GridFreqSet->setTextMatrix(0, 1, Txt(T::MIN) + QStringLiteral("(MHz)"));
+    GridFreqSet->setTextMatrix(0, 2, Txt(T::MAX) + QStringLiteral("(MHz)"));
     for (int r = 1; r <= rows; ++r) {
         const LimitRow& row = f.limitRows[std::size_t(r - 1)];
         GridFreqSet->setTextMatrix(r, 0, Txt(row.label) + row.suffix);

@@ -31,10 +31,10 @@ public:
 PasswordWindow::PasswordWindow(QWidget* owner, const Places& places, PasswordSetting setting)
     : QDialog(owner), setting_(std::move(setting))
 {
-    platform::setUpFixedDialog(this, Txt(1391), QString());
+    platform::setUpFixedDialog(this, Txt(T::Login), QString());
     setFixedSize(twipsX(places.size.width()), twipsY(places.size.height()));
 
-    label_ = new QLabel(Txt(1392), this);
+    label_ = new QLabel(Txt(T::Password), this);
     label_->setGeometry(twipsRect(places.label));
     box_ = new QLineEdit(this);
     box_->setEchoMode(QLineEdit::Password);
@@ -43,9 +43,9 @@ PasswordWindow::PasswordWindow(QWidget* owner, const Places& places, PasswordSet
     stars->setParent(box_);
     box_->setStyle(stars);
     box_->setGeometry(twipsRect(places.box));
-    ok_ = new QPushButton(Txt(1058), this);
+    ok_ = new QPushButton(Txt(T::OK), this);
     ok_->setGeometry(twipsRect(places.ok));
-    cancel_ = new QPushButton(Txt(1059), this);
+    cancel_ = new QPushButton(Txt(T::Cancel), this);
     cancel_->setGeometry(twipsRect(places.cancel));
     // The boxes keep at least the height their text needs.
     for (QWidget* w : std::initializer_list<QWidget*>{box_, ok_, cancel_}) {
@@ -72,7 +72,7 @@ PasswordWindow::PasswordWindow(QWidget* owner, const Places& places, PasswordSet
 void PasswordWindow::checkPassword()
 {
     if (!factory::passwordMatches(box_->text(), setting_.key, setting_.defaultHash)) {
-        platform::msgBox(Txt(1390), platform::Buttons::Ok, platform::Icon::None, Txt(1391));
+        platform::msgBox(Txt(T::WrongPasswordPleaseTryAgain), platform::Buttons::Ok, platform::Icon::None, Txt(T::Login));
         box_->setFocus(Qt::OtherFocusReason);
         box_->home(false);
         box_->end(true);

@@ -13,7 +13,7 @@
 
 frmEmbMsg::frmEmbMsg(QWidget* owner) : QDialog(owner)
 {
-    platform::setUpFixedDialog(this, Txt(1172), st().profile->icon);
+    platform::setUpFixedDialog(this, Txt(T::EmbeddedMessage1172), st().profile->icon);
 
     txtMsg = new QLineEdit(this);
     // A font with Chinese glyphs, whichever of them the desktop has.
@@ -30,8 +30,8 @@ frmEmbMsg::frmEmbMsg(QWidget* owner) : QDialog(owner)
     // No context menu: the hook takes the right button and shows nothing.
     hook = new EditBoxHook(txtMsg, {});
 
-    CmdOk = new QPushButton(Txt(1058), this);
-    CmdCancel = new QPushButton(Txt(1059), this);
+    CmdOk = new QPushButton(Txt(T::OK), this);
+    CmdCancel = new QPushButton(Txt(T::Cancel), this);
     for (QPushButton* b : {CmdOk, CmdCancel})
         b->setAutoDefault(false);
     connect(CmdOk, &QPushButton::clicked, this, &frmEmbMsg::CmdOk_Click);

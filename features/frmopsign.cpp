@@ -46,15 +46,15 @@ struct TreeNode {
     char signalMode;        // the only signalling mode that has the node; 0: every mode
 };
 const TreeNode treeNodes[] = {
-    {"B", nullptr, 1394, nullptr, -1, 0},
-    {"B0", "B", 1395, nullptr, FunctionPage, 0},
-    {"B1", "B", 1396, nullptr, PttIdPage, 0},
-    {"C", nullptr, 1353, nullptr, -1, 0},
-    {"C0", "C", 1397, nullptr, CommonPage, 0},
+    {"B", nullptr, T::MainSet, nullptr, -1, 0},
+    {"B0", "B", T::FunctionSetting, nullptr, FunctionPage, 0},
+    {"B1", "B", T::PTTIDSetting, nullptr, PttIdPage, 0},
+    {"C", nullptr, T::OptionSignal, nullptr, -1, 0},
+    {"C0", "C", T::CommonSet, nullptr, CommonPage, 0},
     {"C2", "C", 0, "MSK", MskPage, 0},
-    {"C1", "C", 1100, nullptr, DtmfPage, '1'},
-    {"C3", "C", 1315, nullptr, TwoTonePageNumber, '2'},
-    {"C4", "C", 1316, nullptr, FiveTonePage, '2'},
+    {"C1", "C", T::DTMF, nullptr, DtmfPage, '1'},
+    {"C3", "C", T::TwoTone, nullptr, TwoTonePageNumber, '2'},
+    {"C4", "C", T::FiveTone, nullptr, FiveTonePage, '2'},
 };
 // The roots show the first page under them and select its node: "B" node 2, any other node 5.
 constexpr int FunctionNode = 2, CommonNode = 5;
@@ -91,7 +91,7 @@ FrmOpSign::FrmOpSign(FeatureHost& host, QWidget* owner)
     : QDialog(owner), host_(host), rows_(functionRows(*st().profile)), layout_(st().profile->features.functionLayout)
 {
     setObjectName(QStringLiteral("FrmOpSign"));
-    platform::setUpFixedDialog(this, Txt(1094), st().profile->icon);
+    platform::setUpFixedDialog(this, Txt(T::OptionalFeatures1094), st().profile->icon);
     platform::keepOpenOnEscape(this);
     platform::centreOnFirstShow(this);
 
@@ -122,7 +122,7 @@ FrmOpSign::FrmOpSign(FeatureHost& host, QWidget* owner)
 
 QLayout* FrmOpSign::buildButtons()
 {
-    const QStringList captions{Txt(1004), Txt(1393), Txt(1072)};
+    const QStringList captions{Txt(T::Save1004), Txt(T::Reset), Txt(T::Close)};
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (int i = 0; i < 3; ++i) {
@@ -141,7 +141,7 @@ QLayout* FrmOpSign::buildButtons()
 // The pages, all in one place of the frame; one is shown at a time.
 void FrmOpSign::buildPages()
 {
-    FraOPS = new QGroupBox(Txt(1353), this);
+    FraOPS = new QGroupBox(Txt(T::OptionSignal), this);
     FraOPS->setObjectName(QStringLiteral("FraOPS"));
     QFont bold = FraOPS->font();
     bold.setBold(true);
@@ -464,19 +464,19 @@ QWidget* FrmOpSign::buildFunctionPage()
     addLists(left, layout_.leftColumn, layout_.listWidth);
     left->setRowStretch(left->rowCount(), 1);
 
-    auto* vox = new QGroupBox(Txt(1350), page);
+    auto* vox = new QGroupBox(Txt(T::VOX), page);
     vox->setObjectName(QStringLiteral("Frame3"));
     auto* voxGrid = new QGridLayout(vox);
     addLists(voxGrid, layout_.voxFrame, layout_.frameListWidth);
 
-    auto* power = new QGroupBox(Txt(1430), page);
+    auto* power = new QGroupBox(Txt(T::PowerOn), page);
     power->setObjectName(QStringLiteral("Frame4"));
     auto* powerGrid = new QGridLayout(power);
     addLists(powerGrid, layout_.powerFrame, layout_.frameListWidth);
     txtPoweronmsg = codeBox(power, "txtPoweronmsg");
     platform::filterLineEdit(txtPoweronmsg, powerOnMessageAccepts, false, PowerOnMessageLength);
     platform::onFocusIn(txtPoweronmsg, [this](Qt::FocusReason r) { platform::selectAllOf(txtPoweronmsg, r); });
-    auto* msgLabel = new QLabel(Txt(1428), power);
+    auto* msgLabel = new QLabel(Txt(T::PowerOnMsg), power);
     msgLabel->setBuddy(txtPoweronmsg);
     addRow(powerGrid, msgLabel, txtPoweronmsg, layout_.frameListWidth);
     controls_.insert(PowerOnMessageBox, txtPoweronmsg);
@@ -507,7 +507,7 @@ QWidget* FrmOpSign::buildPttIdPage()
     }
     TxtPtt1 = codeBox(page, "TxtPtt1");
     TxtPtt2 = codeBox(page, "TxtPtt2");
-    const QString texts[] = {Txt(1103), Txt(1104)};
+    const QString texts[] = {Txt(T::BOT), Txt(T::EOT)};
     for (int i = 0; i < 2; ++i) {
         QLineEdit* box = i == 0 ? TxtPtt1 : TxtPtt2;
         const int r = grid->rowCount();

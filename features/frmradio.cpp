@@ -34,13 +34,13 @@ constexpr int EditorInset = 50;
 
 frmRadio::frmRadio(QWidget* owner) : QDialog(owner)
 {
-    platform::setUpFixedDialog(this, Txt(1445), st().profile->icon);
+    platform::setUpFixedDialog(this, Txt(T::Radio1445), st().profile->icon);
 
-    Frame1 = new QGroupBox(Txt(1445) + Txt(1054), this);
-    Label1 = new QLabel(Txt(1054), Frame1);
+    Frame1 = new QGroupBox(Txt(T::Radio1445) + Txt(T::Channel), this);
+    Label1 = new QLabel(Txt(T::Channel), Frame1);
     cboRadioCh = new QComboBox(Frame1);
     for (int k = 1; k <= FmPresetCount; ++k)
-        cboRadioCh->addItem(Txt(1345) + QString::number(k));
+        cboRadioCh->addItem(Txt(T::CH) + QString::number(k));
     Label1->setBuddy(cboRadioCh);
     MSRadioGrid = new FlexGrid(GridRows, GridCols, Frame1, 0);
     setUpGrid();
@@ -66,8 +66,8 @@ frmRadio::frmRadio(QWidget* owner) : QDialog(owner)
     editor_ = new platform::GridCellEditor(MSRadioGrid, txtRadio, std::move(hooks));
     platform::onFocusIn(txtRadio, [this](Qt::FocusReason r) { platform::selectAllOf(txtRadio, r); });
 
-    Command1 = new QPushButton(Txt(1058), Frame1);
-    Command2 = new QPushButton(Txt(1059), Frame1);
+    Command1 = new QPushButton(Txt(T::OK), Frame1);
+    Command2 = new QPushButton(Txt(T::Cancel), Frame1);
     // Enter belongs to the grid and its editor: it presses no button.
     for (QPushButton* b : {Command1, Command2})
         b->setAutoDefault(false);
@@ -109,7 +109,7 @@ void frmRadio::setUpGrid()
     for (int c = 0; c < GridCols; ++c) {
         const bool number = c % 2 == 0;
         g->setColWidth(c, number ? NumberWidth : FreqWidth);
-        g->setTextMatrix(0, c, number ? Txt(1445) + Txt(1345) : Txt(1057) + QStringLiteral("(MHz)"));
+        g->setTextMatrix(0, c, number ? Txt(T::Radio1445) + Txt(T::CH) : Txt(T::Frequency) + QStringLiteral("(MHz)"));
     }
     // The desktop's font can be wider than the design's: no header is clipped.
     for (int c = 0; c < GridCols; ++c)
@@ -144,7 +144,7 @@ void frmRadio::commitPreset(int row, int col, const QString& typed)
     txtRadio->clear();
     const FmCommit c = commitFmPreset(typed, st().profile->features.fmPresetStep);
     if (c.outOfRange)
-        platform::msgBox(Txt(1106), platform::Buttons::Ok, platform::Icon::Exclamation, st().profile->product);
+        platform::msgBox(Txt(T::FrequencyIsOutOfRange), platform::Buttons::Ok, platform::Icon::Exclamation, st().profile->product);
     MSRadioGrid->setTextMatrix(row, col, c.text);
 }
 

@@ -31,7 +31,7 @@ TwoTonePage::TwoTonePage(QWidget* parent) : QWidget(parent)
         auto* layout = new QVBoxLayout(tab);
         layout->addWidget(buildGrid(i), 0, Qt::AlignLeft | Qt::AlignTop);
         layout->addStretch();
-        Tab2T->addTab(tab, Txt(i == EncodeGrid ? 1139 : 1140));
+        Tab2T->addTab(tab, Txt(i == EncodeGrid ? T::Encode : T::Decode));
     }
     // A click on a tab takes no focus from an open editor, which would stay over a hidden grid.
     connect(Tab2T, &QTabWidget::currentChanged, this, [this] { Txt2T_Validate(); });
@@ -74,10 +74,10 @@ FlexGrid* TwoTonePage::buildGrid(int index)
     g->setObjectName(QStringLiteral("Grid2Tone(%1)").arg(index));
     g->setFixedLayout();
     const QString hz = QStringLiteral("[Hz]");
-    g->setTextMatrix(0, 0, Txt(1160));
-    g->setTextMatrix(0, 1, QStringLiteral("A") + Txt(1413) + hz);
-    g->setTextMatrix(0, 2, QStringLiteral("B") + Txt(1413) + hz);
-    g->setTextMatrix(0, 3, index == EncodeGrid ? Txt(1414) : Txt(1415) + hz);
+    g->setTextMatrix(0, 0, Txt(T::No));
+    g->setTextMatrix(0, 1, QStringLiteral("A") + Txt(T::Tone) + hz);
+    g->setTextMatrix(0, 2, QStringLiteral("B") + Txt(T::Tone) + hz);
+    g->setTextMatrix(0, 3, index == EncodeGrid ? Txt(T::GAPTimeMs) : Txt(T::GroupCall) + hz);
     g->setColWidth(0, GridWidth / 10);
     for (int c = 1; c <= 3; ++c)
         g->setColWidth(c, GridWidth * 3 / 10);

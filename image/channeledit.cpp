@@ -131,16 +131,16 @@ void SetRxFreq(ChannelCells& grid, QString& text)
         grid.setCell(r, ColTxFreq, QString());
         std::fill_n(rec.bytes() + 4, 4, uint8_t(0xFF));
     }
-    grid.setCell(r, ColDecode, Txt(1107));
-    grid.setCell(r, ColEncode, grid.cell(r, ColTxFreq).isEmpty() ? QString() : Txt(1107));
-    grid.setCell(r, ColPower, Txt(1108));
-    grid.setCell(r, ColScanAdd, Txt(1322));
-    grid.setCell(r, ColWidth, Txt(1110));
+    grid.setCell(r, ColDecode, Txt(T::None));
+    grid.setCell(r, ColEncode, grid.cell(r, ColTxFreq).isEmpty() ? QString() : Txt(T::None));
+    grid.setCell(r, ColPower, Txt(T::High1108));
+    grid.setCell(r, ColScanAdd, Txt(T::Add1322));
+    grid.setCell(r, ColWidth, Txt(T::Wide));
     grid.setCell(r, ColName, nameCellText(r, QString()));
     if (rules.blankNames)
         SetChannelName(n, QString());
     for (int c : {ColBcl, ColPttId, ColVox, ColOption})
-        grid.setCell(r, c, Txt(1113));
+        grid.setCell(r, c, Txt(T::Off));
     grid.setCell(r, ColScrambler, QStringLiteral("7"));
     grid.setCell(r, ColMore, QStringLiteral(">>"));
     rec.setNewChannelOptions();
@@ -162,7 +162,7 @@ void SetTxFreq(ChannelCells& grid, QString& text)
     grid.setCell(r, ColTxFreq, text);
     rec.setTxFreq(bcd::freqValue(text));
     if (grid.cell(r, ColEncode).isEmpty())
-        grid.setCell(r, ColEncode, Txt(1107));
+        grid.setCell(r, ColEncode, Txt(T::None));
 }
 
 void commitTone(ChannelCells& grid, int col, const QString& text)
@@ -178,14 +178,14 @@ QStringList listItems(int col)
     switch (col) {
     case ColPower:
         if (st().profile->edit.powerLowFirst)
-            return {Txt(1109), Txt(1108)};
-        return {Txt(1108), Txt(1109)};
-    case ColScanAdd: return {Txt(1321), Txt(1322)};
-    case ColWidth: return {Txt(1110), Txt(1111)};
-    case ColBcl: return {Txt(1113), Txt(1286), QStringLiteral("QT/DQT")};
-    case ColPttId: return {Txt(1113), Txt(1103), Txt(1104), Txt(1102)};
-    case ColVox: return {Txt(1113), Txt(1114)};
-    case ColOption: return {Txt(1113), Txt(1317), Txt(1318)};
+            return {Txt(T::Low1109), Txt(T::High1108)};
+        return {Txt(T::High1108), Txt(T::Low1109)};
+    case ColScanAdd: return {Txt(T::Del), Txt(T::Add1322)};
+    case ColWidth: return {Txt(T::Wide), Txt(T::Narrow)};
+    case ColBcl: return {Txt(T::Off), Txt(T::Carrier), QStringLiteral("QT/DQT")};
+    case ColPttId: return {Txt(T::Off), Txt(T::BOT), Txt(T::EOT), Txt(T::Both)};
+    case ColVox: return {Txt(T::Off), Txt(T::On)};
+    case ColOption: return {Txt(T::Off), Txt(T::Compand), Txt(T::Scramble)};
     case ColScrambler: return {"1", "2", "3", "4", "5", "6", "7", "8"};
     default: return {};
     }
@@ -256,14 +256,14 @@ void commitList(ChannelCells& grid, int col, const QString& text)
     grid.setCell(r, col, text);
     ChannelRecord rec = channelRecord(channelOfRow(r));
     switch (col) {
-    case ColPower: rec.setHighPower(text == Txt(1108)); break;
-    case ColScanAdd: rec.setScanAdd(text == Txt(1322)); break;
-    case ColWidth: rec.setNarrow(text == Txt(1111)); break;
-    case ColBcl: rec.setBusyLock(text == QStringLiteral("QT/DQT") ? 2 : text == Txt(1286) ? 1 : 0); break;
-    case ColPttId: rec.setPttId(std::max(0, indexOf(text, {1113, 1103, 1104, 1102}))); break;
-    case ColVox: rec.setVox(text == Txt(1114)); break;
+    case ColPower: rec.setHighPower(text == Txt(T::High1108)); break;
+    case ColScanAdd: rec.setScanAdd(text == Txt(T::Add1322)); break;
+    case ColWidth: rec.setNarrow(text == Txt(T::Narrow)); break;
+    case ColBcl: rec.setBusyLock(text == QStringLiteral("QT/DQT") ? 2 : text == Txt(T::Carrier) ? 1 : 0); break;
+    case ColPttId: rec.setPttId(std::max(0, indexOf(text, {T::Off, T::BOT, T::EOT, T::Both}))); break;
+    case ColVox: rec.setVox(text == Txt(T::On)); break;
     case ColOption:
-        if (const int i = indexOf(text, {1113, 1317, 1318}); i >= 0)
+        if (const int i = indexOf(text, {T::Off, T::Compand, T::Scramble}); i >= 0)
             rec.setOption(i);
         break;
     case ColScrambler:

@@ -76,13 +76,13 @@ ChannelRow decodeChannel(int n)
     } else {
         rec.clearTransmit();
     }
-    row[ColPower] = Txt(rec.highPower() ? 1108 : 1109);
-    row[ColScanAdd] = Txt(rec.scanAdd() ? 1322 : 1321);
-    row[ColWidth] = Txt(rec.narrow() ? 1111 : 1110);
-    row[ColBcl] = rec.busyLock() == 2 ? QStringLiteral("QT/DQT") : pick({1113, 1286, 1113, 1113}, rec.busyLock());
-    row[ColPttId] = pick({1113, 1103, 1104, 1102}, rec.pttId());
-    row[ColVox] = Txt(rec.vox() ? 1114 : 1113);
-    row[ColOption] = pick({1113, 1317, 1318, 1113}, rec.option());
+    row[ColPower] = Txt(rec.highPower() ? T::High1108 : T::Low1109);
+    row[ColScanAdd] = Txt(rec.scanAdd() ? T::Add1322 : T::Del);
+    row[ColWidth] = Txt(rec.narrow() ? T::Narrow : T::Wide);
+    row[ColBcl] = rec.busyLock() == 2 ? QStringLiteral("QT/DQT") : pick({T::Off, T::Carrier, T::Off, T::Off}, rec.busyLock());
+    row[ColPttId] = pick({T::Off, T::BOT, T::EOT, T::Both}, rec.pttId());
+    row[ColVox] = Txt(rec.vox() ? T::On : T::Off);
+    row[ColOption] = pick({T::Off, T::Compand, T::Scramble, T::Off}, rec.option());
     row[ColScrambler] = QString::number(rec.scrambleGroup());
     row[ColName] = GetChannelName(n);
     row[ColMore] = QStringLiteral(">>");
@@ -92,6 +92,7 @@ ChannelRow decodeChannel(int n)
 QString channelHeader(int column)
 {
     static constexpr std::array<int, ChannelColumns> ids = {
-        1345, 1347, 1348, 1140, 1139, 1049, 1051, 1050, 1346, 1349, 0, 1350, 1351, 1352, 1356};
+        T::CH, T::RXFreq, T::TXFreq, T::Decode, T::Encode, T::TXPower, T::ScanAdd, T::WN,
+        T::CHName, T::BCL, 0, T::VOX, T::Option, T::Scrambler, T::More};
     return column == ColPttId ? QStringLiteral("PTT ID") : Txt(ids[std::size_t(column)]);
 }

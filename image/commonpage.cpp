@@ -13,7 +13,7 @@ constexpr int ResetMax = 15;
 
 QString off()
 {
-    return Txt(1113);
+    return Txt(T::Off);
 }
 
 // The number in a box, rounded; "Off" and an empty box count as 0.
@@ -33,14 +33,14 @@ int delayOfCode(int code)
 const FieldRows& commonRows()
 {
     static const FieldRows rows = [] {
-        FieldRow delay{QStringLiteral("TxtOPSet(0)"), [] { return Txt(1399); }, {}, field::byteAt(0x0D21), 6, 5};
+        FieldRow delay{QStringLiteral("TxtOPSet(0)"), [] { return Txt(T::DigitDelayMs); }, {}, field::byteAt(0x0D21), 6, 5};
         delay.count = (DelayMax - DelayMin) / DelayStep + 1;
-        FieldRow reset{QStringLiteral("TxtOPSet(1)"), [] { return Txt(1151); }, {}, field::byteAt(0x0D20), 10};
+        FieldRow reset{QStringLiteral("TxtOPSet(1)"), [] { return Txt(T::AutoResetTimerS); }, {}, field::byteAt(0x0D20), 10};
         reset.count = ResetMax + 1;
-        const FieldRow deadBeat{QStringLiteral("CboOPSet"), [] { return Txt(1400); },
-                                [] { return QStringList{Txt(1401), Txt(1402), Txt(1403)}; },
+        const FieldRow deadBeat{QStringLiteral("CboOPSet"), [] { return Txt(T::DeadBeatDisable); },
+                                [] { return QStringList{Txt(T::TransceiverInhibit), Txt(T::TransmitInhit), Txt(T::Normal)}; },
                                 field::byteAt(0x083A), 2, 85, 1};
-        const FieldRow sideTone{QStringLiteral("ChkOPSet"), [] { return Txt(1398); }, {}, field::bitAt(0x0832, 5)};
+        const FieldRow sideTone{QStringLiteral("ChkOPSet"), [] { return Txt(T::SideTone); }, {}, field::bitAt(0x0832, 5)};
         return FieldRows{delay, reset, deadBeat, sideTone};
     }();
     return rows;

@@ -9,7 +9,7 @@ enum CommonBox { DigitDelayBox = 0, AutoResetBox = 1 };
 
 struct CommonValues {
     QString digitDelay;  // "100" to "1000" milliseconds
-    QString autoReset;   // "Off" (text 1113) or "1" to "15" seconds, as typed ("07" stays)
+    QString autoReset;   // "Off" (T::Off) or "1" to "15" seconds, as typed ("07" stays)
     int deadBeat = 2;    // Transceiver Inhibit, Transmit Inhibit, Normal
     bool sideTone = false;
 };

@@ -79,7 +79,7 @@ bool dtmfAccepts(QChar c)
 
 QStringList dtmfSignallingItems()
 {
-    return {Txt(1410), Txt(1411)};
+    return {Txt(T::CodeSquelch), Txt(T::SelectiveCall)};
 }
 
 QStringList intermediateCodeItems()
@@ -89,21 +89,21 @@ QStringList intermediateCodeItems()
 
 QStringList groupCodeItems()
 {
-    return QStringList{Txt(1113)} + padKeys;
+    return QStringList{Txt(T::Off)} + padKeys;
 }
 
 PageTexts dtmfTexts()
 {
     return {
-        {QStringLiteral("FraDTMF(0)"), Txt(1139)},
-        {QStringLiteral("GridDTMF(0)"), Txt(1160)},
-        {QStringLiteral("GridDTMF(1)"), Txt(1406)},
-        {QStringLiteral("FraDTMF(1)"), Txt(1140)},
-        {QStringLiteral("lblDTMFd(0)"), Txt(1408)},
-        {QStringLiteral("lblDTMFd(1)"), Txt(1409)},
-        {QStringLiteral("lblDTMFd(2)"), Txt(1150)},
+        {QStringLiteral("FraDTMF(0)"), Txt(T::Encode)},
+        {QStringLiteral("GridDTMF(0)"), Txt(T::No)},
+        {QStringLiteral("GridDTMF(1)"), Txt(T::FastCallList)},
+        {QStringLiteral("FraDTMF(1)"), Txt(T::Decode)},
+        {QStringLiteral("lblDTMFd(0)"), Txt(T::DTMFSignalling)},
+        {QStringLiteral("lblDTMFd(1)"), Txt(T::IntermediateCode)},
+        {QStringLiteral("lblDTMFd(2)"), Txt(T::GroupCode)},
         // The transmit inhibit code (first), then the transceiver one.
-        {QStringLiteral("lblDTMFd(3)"), Txt(1402) + Txt(1149)},
-        {QStringLiteral("lblDTMFd(4)"), Txt(1401) + Txt(1149)},
+        {QStringLiteral("lblDTMFd(3)"), Txt(T::TransmitInhit) + Txt(T::Code)},
+        {QStringLiteral("lblDTMFd(4)"), Txt(T::TransceiverInhibit) + Txt(T::Code)},
     };
 }

@@ -91,7 +91,7 @@ std::optional<QString> FileCommands::askFileName(const QString& proposed)
 
 bool FileCommands::NewFile()
 {
-    if (msgBox(Txt(1201), Buttons::OkCancel, Icon::Exclamation, QStringLiteral("alert"), 1) != Answer::Ok)
+    if (msgBox(Txt(T::ALLDataWillBeCleared), Buttons::OkCancel, Icon::Exclamation, QStringLiteral("alert"), 1) != Answer::Ok)
         return false;
     InitMemData();
     BackupMemData();
@@ -110,7 +110,7 @@ bool FileCommands::NewFile()
 void FileCommands::OpenFile()
 {
     if (MemDataChanged()) {
-        const Answer a = msgBox(Txt(1276), Buttons::YesNoCancel, Icon::Exclamation, st().profile->product);
+        const Answer a = msgBox(Txt(T::FileHasBeenModifiedSaveItNow), Buttons::YesNoCancel, Icon::Exclamation, st().profile->product);
         if (a == Answer::Cancel)
             return;
         // A save that failed has told the user why; opening now would drop the edits it kept.
@@ -136,7 +136,7 @@ bool FileCommands::openPath(const QString& path)
         return false;
     const auto image = decodeDataFile(stored, st().profile->imageRows);
     if (!image) {
-        msgBox(Txt(1277), Buttons::Ok, Icon::Critical, QStringLiteral("Error"));
+        msgBox(Txt(T::IncorrectFileType), Buttons::Ok, Icon::Critical, QStringLiteral("Error"));
         return false;
     }
     st().MemData = *image;
@@ -171,7 +171,7 @@ bool FileCommands::saveTo(const QString& path)
     }
     if (!error.isEmpty()) {
         // The reason alone ("Permission denied") would not say which file or what became of it.
-        msgBox(Txt(1529).arg(QDir::toNativeSeparators(path)) + QStringLiteral("\r\n") + error, Buttons::Ok,
+        msgBox(Txt(T::TheFileWasNotSaved).arg(QDir::toNativeSeparators(path)) + QStringLiteral("\r\n") + error, Buttons::Ok,
                Icon::Exclamation, st().profile->product);
         return false;
     }

@@ -189,7 +189,7 @@ QString toneDigitLabel(int digit)
 
 QStringList respondWaitItems()
 {
-    return numbers(5, 20, Txt(1420), 5);
+    return numbers(5, 20, Txt(T::Sec), 5);
 }
 
 QStringList fixDigitItems()
@@ -201,15 +201,15 @@ PageTexts fiveToneTexts()
 {
     return {
         // The transceiver inhibit code comes first here, the transmit one first on the DTMF page.
-        {QStringLiteral("Lbl5Tone2(1)"), Txt(1401) + Txt(1149)},
-        {QStringLiteral("Lbl5Tone2(2)"), Txt(1402) + Txt(1149)},
-        {QStringLiteral("Lbl5Tone2(3)"), Txt(1419)},
-        {QStringLiteral("Lbl5Tone(1)"), Txt(1417)},
-        {QStringLiteral("Lbl5Tone(3)"), Txt(1418)},
-        {QStringLiteral("Grid5Tone(0)"), Txt(1140)},
-        {QStringLiteral("Grid5Tone(1)"), Txt(1416)},
+        {QStringLiteral("Lbl5Tone2(1)"), Txt(T::TransceiverInhibit) + Txt(T::Code)},
+        {QStringLiteral("Lbl5Tone2(2)"), Txt(T::TransmitInhit) + Txt(T::Code)},
+        {QStringLiteral("Lbl5Tone2(3)"), Txt(T::WaitUpCode)},
+        {QStringLiteral("Lbl5Tone(1)"), Txt(T::RespondWaitingTime)},
+        {QStringLiteral("Lbl5Tone(3)"), Txt(T::FixDigit)},
+        {QStringLiteral("Grid5Tone(0)"), Txt(T::Decode)},
+        {QStringLiteral("Grid5Tone(1)"), Txt(T::Standard)},
         {QStringLiteral("Grid5Tone(2)"), QStringLiteral("ID")},
         {QStringLiteral("fraTone"), QStringLiteral("5-Tone Standard")},
-        {QStringLiteral("Lbl5Tone(0)"), Txt(1416)},
+        {QStringLiteral("Lbl5Tone(0)"), Txt(T::Standard)},
     };
 }

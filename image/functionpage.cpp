@@ -15,7 +15,7 @@ constexpr field::TextRun PowerOnMessage{0x0840, PowerOnMessageLength, 0x20};
 
 QStringList offOn()
 {
-    return {Txt(1113), Txt(1114)};
+    return {Txt(T::Off), Txt(T::On)};
 }
 
 FieldRow list(const char* control, std::function<QString()> label, std::function<QStringList()> items,
@@ -34,30 +34,30 @@ FieldRow check(const char* control, std::function<QString()> label, field::Bits 
 FieldRows functionRows(const Profile& profile)
 {
     FieldRows rows = {
-        list("cboSqLevel", [] { return Txt(1075); }, [] { return numbers(0, 9); }, byteAt(0x0834), 5),
-        list("cboTot", [] { return Txt(1215); }, [] { return QStringList{Txt(1113)} + numbers(30, 270, Txt(1420), 30); },
+        list("cboSqLevel", [] { return Txt(T::SquelchLevel); }, [] { return numbers(0, 9); }, byteAt(0x0834), 5),
+        list("cboTot", [] { return Txt(T::TimeOutTimer); }, [] { return QStringList{Txt(T::Off)} + numbers(30, 270, Txt(T::Sec), 30); },
              byteAt(0x0835), 0),
-        list("cboScanModes", [] { return Txt(1421); }, [] { return QStringList{Txt(1259), Txt(1286), Txt(1447)}; },
+        list("cboScanModes", [] { return Txt(T::ScanRev); }, [] { return QStringList{Txt(T::Time), Txt(T::Carrier), Txt(T::Seek)}; },
              bitsAt(0x0830, 7, 6), 0),
-        list("CboChord", [] { return Txt(1444); }, offOn, bitAt(0x0831, 2)),
-        list("cboBattSave", [] { return Txt(1078); }, offOn, bitAt(0x0831, 0)),
-        list("cboBeepTone", [] { return Txt(1424); }, offOn, bitAt(0x0831, 1)),
-        list("cboRogerTone", [] { return Txt(1425); }, offOn, bitAt(0x0832, 1)),
-        list("cboLamp", [] { return Txt(1426); }, [] { return QStringList{Txt(1113), Txt(1114), Txt(1439)}; },
+        list("CboChord", [] { return Txt(T::Chord); }, offOn, bitAt(0x0831, 2)),
+        list("cboBattSave", [] { return Txt(T::BatterySave); }, offOn, bitAt(0x0831, 0)),
+        list("cboBeepTone", [] { return Txt(T::BeepTone); }, offOn, bitAt(0x0831, 1)),
+        list("cboRogerTone", [] { return Txt(T::RogerTone); }, offOn, bitAt(0x0832, 1)),
+        list("cboLamp", [] { return Txt(T::Lamp); }, [] { return QStringList{Txt(T::Off), Txt(T::On), Txt(T::Auto)}; },
              bitsAt(0x0832, 7, 6), 0),
-        list("cboChDis", [] { return Txt(1429); }, [] { return QStringList{Txt(1057), Txt(1441)}; }, bitAt(0x0831, 3)),
-        list("cboVoxLevel", [] { return Txt(1448); }, [] { return numbers(1, 8); }, bitsAt(0x0836, 3, 0), 5),
+        list("cboChDis", [] { return Txt(T::ChannelDis); }, [] { return QStringList{Txt(T::Frequency), Txt(T::Name)}; }, bitAt(0x0831, 3)),
+        list("cboVoxLevel", [] { return Txt(T::VoxGainLevel); }, [] { return numbers(1, 8); }, bitsAt(0x0836, 3, 0), 5),
         // A stored 0 is the first entry like any other value with an entry, so an untouched
         // delay is written back as it was.
-        list("cboVoxDelay", [] { return Txt(1422); }, [] { return numbers(1, 4, Txt(1420)); }, bitsAt(0x0836, 7, 4), 1),
-        list("cboMsgMode", [] { return Txt(1427); }, [] { return QStringList{Txt(1113), Txt(1442), Txt(1443)}; },
+        list("cboVoxDelay", [] { return Txt(T::VOXDelayTime); }, [] { return numbers(1, 4, Txt(T::Sec)); }, bitsAt(0x0836, 7, 4), 1),
+        list("cboMsgMode", [] { return Txt(T::MsgMode); }, [] { return QStringList{Txt(T::Off), Txt(T::DC), Txt(T::MSG)}; },
              bitsAt(0x0833, 7, 6), 0),
-        check("chkOp", [] { return Txt(1431); }, bitAt(0x0832, 3)),
-        check("chkRecStop", [] { return Txt(1432); }, bitAt(0x0832, 0)),
-        check("ChkRelay", [] { return Txt(1433); }, bitAt(0x0830, 2)),
-        check("ChkManual", [] { return Txt(1435); }, ManualFlag),
-        check("ChkPTTID", [] { return Txt(1438); }, bitAt(0x0832, 2)),
-        list("CboPttID", [] { return QStringLiteral("PTT ID ") + Txt(1354); },
+        check("chkOp", [] { return Txt(T::CancelCodeSquelchWhenPressPTT); }, bitAt(0x0832, 3)),
+        check("chkRecStop", [] { return Txt(T::InhibitReceiverWhenRadioWorking); }, bitAt(0x0832, 0)),
+        check("ChkRelay", [] { return Txt(T::RelayTransfer); }, bitAt(0x0830, 2)),
+        check("ChkManual", [] { return Txt(T::Manual1435); }, ManualFlag),
+        check("ChkPTTID", [] { return Txt(T::ANI); }, bitAt(0x0832, 2)),
+        list("CboPttID", [] { return QStringLiteral("PTT ID ") + Txt(T::Type); },
              [] { return QStringList{QStringLiteral("MSK"), QStringLiteral("DTMF")}; }, bitAt(0x0832, 4)),
     };
     if (profile.features.functionExtras) {
@@ -65,10 +65,10 @@ FieldRows functionRows(const Profile& profile)
                             [] { return st().Language == 0 ? QStringLiteral("Local Roger-Tone")
                                                            : QStringLiteral("本机结束提示音"); },
                             offOn, bitAt(0x0D26, 2)));
-        rows.push_back(list("cboCh1", [] { return Txt(1423); }, [] { return QStringList{Txt(1113)} + numbers(1, 10); },
+        rows.push_back(list("cboCh1", [] { return Txt(T::AlarmDelay); }, [] { return QStringList{Txt(T::Off)} + numbers(1, 10); },
                             byteAt(0x0D27), 2));
-        rows.push_back(check("chkSet(0)", [] { return Txt(1436); }, bitAt(0x0D26, 0)));
-        rows.push_back(check("chkSet(1)", [] { return Txt(1437); }, bitAt(0x0D26, 1)));
+        rows.push_back(check("chkSet(0)", [] { return Txt(T::Vibration); }, bitAt(0x0D26, 0)));
+        rows.push_back(check("chkSet(1)", [] { return Txt(T::Upend); }, bitAt(0x0D26, 1)));
     }
     return rows;
 }

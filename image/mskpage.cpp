@@ -42,9 +42,9 @@ bool mskAccepts(QChar c)
 PageTexts mskTexts()
 {
     return {
-        {QStringLiteral("LblMSK"), QStringLiteral("ID ") + Txt(1149)},
-        {QStringLiteral("FraMSK"), Txt(1412)},
-        {QStringLiteral("GridMSK(0)"), Txt(1160)},
-        {QStringLiteral("GridMSK(1)"), Txt(1412)},
+        {QStringLiteral("LblMSK"), QStringLiteral("ID ") + Txt(T::Code)},
+        {QStringLiteral("FraMSK"), Txt(T::CallList)},
+        {QStringLiteral("GridMSK(0)"), Txt(T::No)},
+        {QStringLiteral("GridMSK(1)"), Txt(T::CallList)},
     };
 }

@@ -51,11 +51,11 @@ PanelChoices panelChoices(const ChannelRecord& rec)
 
 QStringList signalTypeItems(char signalMode)
 {
-    QStringList items{Txt(1107), QStringLiteral("MSK")};
+    QStringList items{Txt(T::None), QStringLiteral("MSK")};
     if (signalMode == '1')
         items << QStringLiteral("DTMF");
     else if (signalMode == '2')
-        items << Txt(1315) << Txt(1316);
+        items << Txt(T::TwoTone) << Txt(T::FiveTone);
     return items;
 }
 
@@ -64,9 +64,9 @@ QString signalTypeText(int type)
     switch (type) {
     case SignalMsk: return QStringLiteral("MSK");
     case SignalDtmf: return QStringLiteral("DTMF");
-    case SignalTwoTone: return Txt(1315);
-    case SignalFiveTone: return Txt(1316);
-    default: return Txt(1107);
+    case SignalTwoTone: return Txt(T::TwoTone);
+    case SignalFiveTone: return Txt(T::FiveTone);
+    default: return Txt(T::None);
     }
 }
 

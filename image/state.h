@@ -3,6 +3,7 @@
 
 #include "image/memimage.h"
 #include "image/profile.h"
+#include "strings/textids.h"
 
 #include <QString>
 #include <array>

@@ -58,7 +58,7 @@ int digit(QChar c)
 
 QStringList GetToneList()
 {
-    return QStringList{Txt(1107)} + toneTexts();
+    return QStringList{Txt(T::None)} + toneTexts();
 }
 
 std::optional<ToneCode> toneCode(const QString& text)
@@ -91,7 +91,7 @@ void SetChannelTone(const QString& text, const QString& which)
 
 QString ToneToText(uint8_t low, uint8_t high)
 {
-    const QString none = Txt(1107);
+    const QString none = Txt(T::None);
     if (high == 0xFF)
         return none;
     QString candidate;

@@ -30,7 +30,7 @@ bool nextCell(int lastRow, int lastCol, int& row, int& col)
 
 QStringList tuningColumnHeaders()
 {
-    return {Txt(1375), Txt(1374), Txt(1376)};
+    return {Txt(T::Low1375), Txt(T::Mid), Txt(T::High1376)};
 }
 
 QStringList ctcssGroupLabels()

@@ -584,12 +584,12 @@ void ChannelPanel::LoadLanguage()
 {
     ChannelPanel* p = this;
     const std::pair<QWidget*, int> labels[] = {
-        {p->LblChannelGUI, 1345},   {p->LblChNameGUI, 1346},  {p->LblRxFreqGUI, 1347},
-        {p->LblTxFreqGUI, 1348},    {p->LblDecodeGUI, 1140},  {p->LblEncodeGUI, 1139},
-        {p->lblScanGUI, 1051},      {p->LblPowerGUI, 1049},   {p->LblWNGUI, 1050},
-        {p->LblBCLGUI, 1349},       {p->LblVoxGUI, 1350},     {p->LblOptionGUI, 1351},
-        {p->LblSCRGroupGUI, 1352},  {p->fraSignalGUI, 1353},  {p->LblSignalGUI[0], 1354},
-        {p->LblSignalGUI[1], 1139}, {p->LblSignalGUI[2], 1140}, {p->LblSignalGUI[3], 1355},
+        {p->LblChannelGUI, T::CH},         {p->LblChNameGUI, T::CHName},       {p->LblRxFreqGUI, T::RXFreq},
+        {p->LblTxFreqGUI, T::TXFreq},      {p->LblDecodeGUI, T::Decode},       {p->LblEncodeGUI, T::Encode},
+        {p->lblScanGUI, T::ScanAdd},       {p->LblPowerGUI, T::TXPower},       {p->LblWNGUI, T::WN},
+        {p->LblBCLGUI, T::BCL},            {p->LblVoxGUI, T::VOX},             {p->LblOptionGUI, T::Option},
+        {p->LblSCRGroupGUI, T::Scrambler}, {p->fraSignalGUI, T::OptionSignal}, {p->LblSignalGUI[0], T::Type},
+        {p->LblSignalGUI[1], T::Encode},   {p->LblSignalGUI[2], T::Decode},    {p->LblSignalGUI[3], T::AutoResponse},
     };
     for (const auto& [w, n] : labels) {
         if (auto* l = qobject_cast<QLabel*>(w))
@@ -598,21 +598,21 @@ void ChannelPanel::LoadLanguage()
             g->setTitle(Txt(n));
     }
 
-    setEntry(p->CboDecodeGUI, 0, Txt(1107));
-    setEntry(p->CboEncodeGUI, 0, Txt(1107));
-    setEntries(p->CboScanGUI, {Txt(1321), Txt(1322)});
-    setEntries(p->CboTxPowerGUI, {Txt(1109), Txt(1108)});
-    setEntries(p->CboWNGUI, {Txt(1110), Txt(1111)});
-    setEntries(p->CboBCLGUI, {Txt(1113), Txt(1286), QStringLiteral("QT/DQT")});
-    setEntries(p->CboVoxGUI, {Txt(1113), Txt(1114)});
-    setEntries(p->CboPttIDGUI, {Txt(1113), Txt(1103), Txt(1104), Txt(1102)});
-    setEntries(p->CboOptionGUI, {Txt(1113), Txt(1317), Txt(1318)});
+    setEntry(p->CboDecodeGUI, 0, Txt(T::None));
+    setEntry(p->CboEncodeGUI, 0, Txt(T::None));
+    setEntries(p->CboScanGUI, {Txt(T::Del), Txt(T::Add1322)});
+    setEntries(p->CboTxPowerGUI, {Txt(T::Low1109), Txt(T::High1108)});
+    setEntries(p->CboWNGUI, {Txt(T::Wide), Txt(T::Narrow)});
+    setEntries(p->CboBCLGUI, {Txt(T::Off), Txt(T::Carrier), QStringLiteral("QT/DQT")});
+    setEntries(p->CboVoxGUI, {Txt(T::Off), Txt(T::On)});
+    setEntries(p->CboPttIDGUI, {Txt(T::Off), Txt(T::BOT), Txt(T::EOT), Txt(T::Both)});
+    setEntries(p->CboOptionGUI, {Txt(T::Off), Txt(T::Compand), Txt(T::Scramble)});
     fillSignalTypeList();
     // The auto-reply entries follow the language only in the simple signalling mode.
     if (st().SignalMode != '1' && st().SignalMode != '2')
-        setEntries(p->CboSignalGUI[1], {Txt(1113), Txt(1114)});
+        setEntries(p->CboSignalGUI[1], {Txt(T::Off), Txt(T::On)});
 
-    p->CmdClearGUI->setText(Txt(1325));
+    p->CmdClearGUI->setText(Txt(T::Clear1325));
 }
 
 void ChannelPanel::fillLists(const QStringList& tones)

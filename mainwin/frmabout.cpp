@@ -20,20 +20,20 @@ QString product()
 QString frmAbout::aboutText()
 {
     const QString sep = QStringLiteral("\r\n");
-    return product() + QLatin1Char(' ') + Txt(1187) + sep
-           + Txt(1188) + QLatin1Char(' ') + product() + sep
+    return product() + QLatin1Char(' ') + Txt(T::RadioProgrammingSoftware) + sep
+           + Txt(T::FOR) + QLatin1Char(' ') + product() + sep
            + sep
-           + Txt(1189) + QLatin1Char(' ') + st().profile->aboutVersion + sep
-           + Txt(1190) + QLatin1Char(' ') + QLocale::system().toString(st().profile->releaseDate, QLocale::ShortFormat)
+           + Txt(T::Version) + QLatin1Char(' ') + st().profile->aboutVersion + sep
+           + Txt(T::Release) + QLatin1Char(' ') + QLocale::system().toString(st().profile->releaseDate, QLocale::ShortFormat)
            + sep
            + sep
-           + Txt(1191) + sep
-           + Txt(1193);
+           + Txt(T::CopyrightC2013Norvane) + sep
+           + Txt(T::AllRightsReserved);
 }
 
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
-    platform::setUpFixedDialog(this, Txt(1068) + QLatin1Char(' ') + product(), st().profile->icon);
+    platform::setUpFixedDialog(this, Txt(T::About1068) + QLatin1Char(' ') + product(), st().profile->icon);
 
     lblAbout = new QLabel(this);
     // The label shows line breaks, not carriage returns.
@@ -44,7 +44,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    CmdOk = new QPushButton(Txt(1058), this);
+    CmdOk = new QPushButton(Txt(T::OK), this);
     CmdOk->setDefault(true);
     connect(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
 

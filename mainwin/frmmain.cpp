@@ -393,7 +393,7 @@ void frmMain::Form_Load()
     const QStringList tones = GetToneList();
     for (ChannelArea* a : areas_) {
         a->tone->addItems(tones);
-        a->list->addItems({Txt(1109), Txt(1108)});
+        a->list->addItems({Txt(T::Low1109), Txt(T::High1108)});
         for (QWidget* w : std::initializer_list<QWidget*>{a->text, a->tone, a->list})
             w->hide();
     }
@@ -495,7 +495,7 @@ bool frmMain::Form_QueryUnload()
     CommitPendingEdit();
     if (!MemDataChanged())
         return true;
-    switch (platform::msgBox(Txt(1313), platform::Buttons::YesNoCancel, platform::Icon::Exclamation,
+    switch (platform::msgBox(Txt(T::FileHasntBeenSavedSaveItNow), platform::Buttons::YesNoCancel, platform::Icon::Exclamation,
                              st().profile->product)) {
     case platform::Answer::Yes:
         // A save that did not happen (dialog cancelled, write failed) keeps the window open.

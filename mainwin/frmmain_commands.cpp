@@ -377,7 +377,7 @@ void frmMain::CmdButtons_Click(int index)
     if (index < ChannelList::Up || index > ChannelList::Clear)
         return;
     const auto confirmInsert = [] {
-        return platform::msgBox(Txt(1314), platform::Buttons::YesNo, platform::Icon::None, st().profile->product)
+        return platform::msgBox(Txt(T::AnInsertWillCauseTheLastChannel), platform::Buttons::YesNo, platform::Icon::None, st().profile->product)
                == platform::Answer::Yes;
     };
     if (channelList.run(*gridShown(), ChannelList::Command(index), confirmInsert))

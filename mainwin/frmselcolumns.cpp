@@ -20,7 +20,7 @@ constexpr int LastChoosable = 13;
 
 frmSelColumns::frmSelColumns(QWidget* owner) : QDialog(owner)
 {
-    platform::setUpFixedDialog(this, Txt(1449), st().profile->icon);
+    platform::setUpFixedDialog(this, Txt(T::VisibleColumns1449), st().profile->icon);
 
     auto* boxes = new QGridLayout;
     for (int i = 0; i < ChannelColumns; ++i) {
@@ -42,10 +42,10 @@ frmSelColumns::frmSelColumns(QWidget* owner) : QDialog(owner)
                                        {}, {}, {}});
     }
 
-    Command1 = new QPushButton(Txt(1450), this);
-    Command2 = new QPushButton(Txt(1446), this);
-    CmdOk = new QPushButton(Txt(1058), this);
-    CmdCancel = new QPushButton(Txt(1059), this);
+    Command1 = new QPushButton(Txt(T::SelectAll), this);
+    Command2 = new QPushButton(Txt(T::Inverse), this);
+    CmdOk = new QPushButton(Txt(T::OK), this);
+    CmdCancel = new QPushButton(Txt(T::Cancel), this);
     for (QPushButton* b : {Command1, Command2, CmdOk, CmdCancel})
         b->setAutoDefault(false);
 

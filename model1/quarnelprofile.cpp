@@ -2,6 +2,7 @@
 
 #include "image/freqsetpage.h"
 #include "model1/quarnelimage.h"
+#include "strings/textids.h"
 
 #include <array>
 #include <utility>
@@ -9,30 +10,30 @@
 LinkTexts firstProgramLinkTexts()
 {
     LinkTexts t;
-    t.percent = 1287;
-    t.readCaption = 1288;
-    t.writeCaption = 1289;
-    t.readConfirm = 1288;
-    t.writeConfirm = 1289;
-    t.continueQuestion = 1320;
-    t.cannotOpen = 1175;
-    t.retryQuestion = 1291;
-    t.readDone = 1292;
-    t.writeDone = 1293;
-    t.opening = 1382;
-    t.transferring = 1383;
-    t.panelTransferring = 1384;
-    t.modelWrong = 1385;
-    t.timeout = 1386;
-    t.portClosed = 1387;
-    t.panelError = 1388;
-    t.panelComplete = 1389;
-    t.bandChanged = 1370;
-    t.warningTitle = 1194;
-    t.factoryBandChanged = 1381;
-    t.portWindow = 1183;
-    t.ok = 1058;
-    t.cancel = 1059;
+    t.percent = T::CompletionPercentage;
+    t.readCaption = T::ReadDataFromRadio;
+    t.writeCaption = T::WriteDataToRadio1289;
+    t.readConfirm = T::ReadDataFromRadio;
+    t.writeConfirm = T::WriteDataToRadio1289;
+    t.continueQuestion = T::DoYouWishToContinue;
+    t.cannotOpen = T::CannotOpenCommunicationPort;
+    t.retryQuestion = T::CheckConnectionRetryOrCancel;
+    t.readDone = T::ReadingCompleted;
+    t.writeDone = T::WritingCompleted;
+    t.opening = T::OpeningPort;
+    t.transferring = T::TransferingDataBlocks;
+    t.panelTransferring = T::Transfering;
+    t.modelWrong = T::ModelTypeIsWrong;
+    t.timeout = T::ErrorTimeoutWhileWaitingForData;
+    t.portClosed = T::PortClosed;
+    t.panelError = T::Error;
+    t.panelComplete = T::Complete;
+    t.bandChanged = T::FrequencyRangeHasBeenChangedGoOn1370;
+    t.warningTitle = T::Warning;
+    t.factoryBandChanged = T::FrequencyRangeHasBeenChangedGoOn1381;
+    t.portWindow = T::CommunicationPort1183;
+    t.ok = T::OK;
+    t.cancel = T::Cancel;
     return t;
 }
 
@@ -110,12 +111,12 @@ LimitEdit FreqSetRule(int row, int col, const QString& typed, const QString& old
 FactoryProfile quarnelFactory()
 {
     FactoryProfile f;
-    f.tree = {{QStringLiteral("Root"), {}, 1362, {}, -1},
-              {QStringLiteral("A"), QStringLiteral("Root"), 1363, {}, -1},
-              {QStringLiteral("B"), QStringLiteral("Root"), 1364, {}, -1},
-              {QStringLiteral("B0"), QStringLiteral("B"), 1275, {}, 0},
-              {QStringLiteral("B1"), QStringLiteral("B"), 1275, {}, 1},
-              {QStringLiteral("B2"), QStringLiteral("B"), 1275, {}, 2}};
+    f.tree = {{QStringLiteral("Root"), {}, T::Advanded, {}, -1},
+              {QStringLiteral("A"), QStringLiteral("Root"), T::FreqSet, {}, -1},
+              {QStringLiteral("B"), QStringLiteral("Root"), T::Tuning1364, {}, -1},
+              {QStringLiteral("B0"), QStringLiteral("B"), T::Band, {}, 0},
+              {QStringLiteral("B1"), QStringLiteral("B"), T::Band, {}, 1},
+              {QStringLiteral("B2"), QStringLiteral("B"), T::Band, {}, 2}};
     // Read, Write, Apply on each page; the window's own Read, Write and Apply stay hidden.
     f.buttons = {{0, {}, 480, 6480, false}, {1, {}, 2280, 6480, false},
                  {2, {}, 9960, 6600, true}, {3, {}, 8160, 6480, false}};
@@ -128,10 +129,10 @@ FactoryProfile quarnelFactory()
     for (const auto& [page, indexes] : pages)
         for (std::size_t i = 0; i < 3; ++i)
             f.buttons.push_back({indexes[i], page, 2520 + int(i) * 1800, 5640, true});
-    f.limitRows = {{1371, QStringLiteral("(UHF)")},
-                   {1372, QStringLiteral("(UHF)")},
-                   {1371, QStringLiteral("(VHF)")},
-                   {1372, QStringLiteral("(VHF)")}};
+    f.limitRows = {{T::RX, QStringLiteral("(UHF)")},
+                   {T::TX, QStringLiteral("(UHF)")},
+                   {T::RX, QStringLiteral("(VHF)")},
+                   {T::TX, QStringLiteral("(VHF)")}};
     f.limitGridHeight = 1455;
     f.label2Left = 5520;
     f.tuningArea = QRect(2160, 0, 9495, 6255);
@@ -159,9 +160,9 @@ const Profile& quarnelProfile()
         q.channelNameBase = 0x0010;
         q.signalCodeBase = 0x2000;
         q.syncNamesFromGrid = true;
-        q.readTip = 1066;
-        q.writeTip = 1067;
-        q.aboutTip = 1068;
+        q.readTip = T::Read1066;
+        q.writeTip = T::Write1067;
+        q.aboutTip = T::About1068;
         q.defaultFreqLimits = quarnel::DefaultFreqLimits;
         q.writeFreqLimits = quarnel::WriteFreqLimits;
         q.readFreqLimits = quarnel::ReadFreqLimits;

@@ -39,11 +39,11 @@ TuningPage page(int i, const Band& b)
     p.segmentWidth = 10;
     p.tuningRows = {b.power, b.power + 3, b.squelch};
     p.tuningRowLabels = [] {
-        return QStringList{Txt(1375) + Txt(1373), Txt(1376) + Txt(1373), QStringLiteral("SQ")};
+        return QStringList{Txt(T::Low1375) + Txt(T::Power), Txt(T::High1376) + Txt(T::Power), QStringLiteral("SQ")};
     };
     p.tuningWalkRows = 3;
     p.deviation = {{1, 10, b.qt, 10}, {11, 1, b.dqt, 1}};
-    p.deviationRowLabels = [] { return ctcssGroupLabels() << QStringLiteral("DQT ") + Txt(1377); };
+    p.deviationRowLabels = [] { return ctcssGroupLabels() << QStringLiteral("DQT ") + Txt(T::Deviation); };
     const QString n = QString::number(i);
     p.boxes = {
         {QStringLiteral("TxtVoiceSWW(%1)").arg(n), b.voice,

@@ -3,6 +3,7 @@
 #include "model2/w6image.h"
 #include "model2/w6tuning.h"
 #include "platform/numtext.h"
+#include "strings/textids.h"
 
 namespace w6 {
 
@@ -47,15 +48,15 @@ LimitEdit FreqSetRule(int, int col, const QString& typed, const QString& old, co
 FactoryProfile factoryProfile()
 {
     FactoryProfile f;
-    f.tree = {{QStringLiteral("Root"), {}, 1620, {}, -1},
-              {QStringLiteral("A"), QStringLiteral("Root"), 1363, {}, -1},
+    f.tree = {{QStringLiteral("Root"), {}, T::Advanced1620, {}, -1},
+              {QStringLiteral("A"), QStringLiteral("Root"), T::FreqSet, {}, -1},
               {QStringLiteral("C"), QStringLiteral("Root"), 0, QStringLiteral("Analogue Setting Gain"), -1},
-              {QStringLiteral("B"), QStringLiteral("Root"), 1364, {}, -1},
-              {QStringLiteral("B1"), QStringLiteral("B"), 1275, {}, TuningPageIndex}};
+              {QStringLiteral("B"), QStringLiteral("Root"), T::Tuning1364, {}, -1},
+              {QStringLiteral("B1"), QStringLiteral("B"), T::Band, {}, TuningPageIndex}};
     // Read, Write, Apply and Close in one row under every page.
     f.buttons = {{0, {}, 480, 6480, true}, {1, {}, 2280, 6480, true},
                  {3, {}, 4080, 6480, true}, {2, {}, 5880, 6480, true}};
-    f.limitRows = {{1371, {}}, {1372, {}}, {1364, {}}};
+    f.limitRows = {{T::RX, {}}, {T::TX, {}}, {T::Tuning1364, {}}};
     f.limitGridHeight = 1160;
     f.label2Left = 8040;
     f.tuningArea = QRect(2100, 0, 9615, 6255);

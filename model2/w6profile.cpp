@@ -34,7 +34,7 @@ LinkProfile w6Link()
 
     LinkTexts& t = l.texts;
     t = firstProgramLinkTexts();
-    t.writeConfirm = 1601;  // "Write data to radio." with its full stop
+    t.writeConfirm = T::WriteDataToRadio1601;  // "Write data to radio." with its full stop
     t.warningTitle = 0;     // the checks' fixed title "Warning"
     return l;
 }
@@ -72,9 +72,9 @@ FunctionLayout w6FunctionLayout()
 QString w6PageText(const QString& control)
 {
     if (control == QLatin1String("lblDTMFd(3)") || control == QLatin1String("Lbl5Tone2(2)"))
-        return Txt(1610);
+        return Txt(T::TransmitInhibitCode);
     if (control == QLatin1String("lblDTMFd(4)") || control == QLatin1String("Lbl5Tone2(1)"))
-        return Txt(1611);
+        return Txt(T::TransceiveInhibitCode);
     return QString();
 }
 
@@ -109,9 +109,9 @@ const Profile& w6Profile()
         e.fullNameRefusesTyping = true;
         e.pasteNeedsMenuEntry = false;
         e.channelBoxPicks = true;
-        w.readTip = 1526;
-        w.writeTip = 1527;
-        w.aboutTip = 1600;
+        w.readTip = T::Read1526;
+        w.writeTip = T::Write1527;
+        w.aboutTip = T::AboutKestrel;
         w.defaultFreqLimits = w6::DefaultFreqLimits;
         w.writeFreqLimits = w6::WriteFreqLimits;
         w.readFreqLimits = w6::ReadFreqLimits;

@@ -23,13 +23,13 @@ std::vector<int> tableRows(int table)
 
 QStringList tuningRowLabels()
 {
-    return {Txt(1375) + Txt(1373), Txt(1376) + Txt(1373), Txt(1621)};
+    return {Txt(T::Low1375) + Txt(T::Power), Txt(T::High1376) + Txt(T::Power), Txt(T::Sensitivity)};
 }
 
 QStringList deviationRowLabels()
 {
-    return ctcssGroupLabels() << QStringLiteral("QT ") + Txt(1622) << QStringLiteral("DQT ") + Txt(1622)
-                              << QStringLiteral("DQT ") + Txt(1377);
+    return ctcssGroupLabels() << QStringLiteral("QT ") + Txt(T::TailCode) << QStringLiteral("DQT ") + Txt(T::TailCode)
+                              << QStringLiteral("DQT ") + Txt(T::Deviation);
 }
 
 // A table of a page without a node: its rows above `appliedFrom` are read but never written.

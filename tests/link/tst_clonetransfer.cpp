@@ -77,7 +77,7 @@ private slots:
         expected << "45" << "45";  // the end packet, and the one sent as the window unloads
         QCOMPARE(packetHex(*f.radio), expected);
 
-        QString log = Txt(1382) + CrLf + Txt(1383) + CrLf;
+        QString log = Txt(T::OpeningPort) + CrLf + Txt(T::TransferingDataBlocks) + CrLf;
         for (int p = 0; p <= 100; p += 10)
             log += QStringLiteral("Completion percentage%1%").arg(p) + CrLf;
         log += QStringLiteral("Reading completed!") + CrLf + QStringLiteral("Port Closed.") + CrLf;

@@ -712,7 +712,7 @@ private slots:
         QCOMPARE(prompts.messages.size(), answer >= 0 ? 1 : 0);
         if (answer >= 0) {
             const platform::MessageBox& box = prompts.messages.front();
-            QCOMPARE(box.text, Txt(1314));
+            QCOMPARE(box.text, Txt(T::AnInsertWillCauseTheLastChannel));
             QCOMPARE(box.buttons, platform::Buttons::YesNo);
             QCOMPARE(box.icon, platform::Icon::None);
             QCOMPARE(box.title, QStringLiteral("Quarnel"));

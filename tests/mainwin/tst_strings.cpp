@@ -4,11 +4,13 @@
 #include "mainwin/frmmain.h"
 #include "mainwin/mainwindowaccess.h"
 #include "platform/strings.h"
+#include "strings/textidnames.h"
 #include "tests/mainwin/mainfixture.h"
 #include "tests/support/testmain.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -23,10 +25,15 @@ void catchMissing(QtMsgType type, const QMessageLogContext&, const QString& msg)
         missingIds << msg;
 }
 
-// Every N in Txt(N), in the {control, N} rows of the sources and in the text ids a profile
-// sets ("t.percent = 1287;", "q.readTip = 1066;").
-QSet<int> idsInSources(const QStringList& folders)
+// Every text the sources name (T::CompletionPercentage), and every N they still give as a
+// number: in Txt(N), in the {control, N} rows and in the text ids a profile sets
+// ("t.percent = 1287;", "q.readTip = 1066;"). A name no table gives lands in `unknown`.
+QSet<int> idsInSources(const QStringList& folders, QStringList& unknown)
 {
+    QHash<QString, int> byName;
+    for (const auto& [name, id] : T::names)
+        byName.insert(QString::fromLatin1(name), id);
+    const QRegularExpression named(QStringLiteral(R"(\bT::([A-Z]\w*))"));
     QSet<int> ids;
     const QRegularExpression txt(QStringLiteral(R"(Txt\((\d{4})(?:\s*\+\s*i)?\))"));
     // Two-element rows of a table: a control or key, then its text number.
@@ -41,6 +48,13 @@ QSet<int> idsInSources(const QStringList& folders)
             if (!f.open(QIODevice::ReadOnly))
                 continue;
             const QString src = QString::fromUtf8(f.readAll());
+            for (auto m = named.globalMatch(src); m.hasNext();) {
+                const QString name = m.next().captured(1);
+                if (byName.contains(name))
+                    ids << byName.value(name);
+                else
+                    unknown << name;
+            }
             for (const auto& re : {txt, row, setting}) {
                 auto m = re.globalMatch(src);
                 while (m.hasNext())
@@ -73,7 +87,9 @@ private slots:
     {
         QFETCH(QStringList, folders);
         QFETCH(QString, overlay);
-        const QSet<int> ids = idsInSources(folders);
+        QStringList unknown;
+        const QSet<int> ids = idsInSources(folders, unknown);
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char(' '))));
         QVERIFY(ids.size() > 60);
         for (int n : {1313, 1002, 1062, 1355, 1201, 1287, 1066})
             QVERIFY2(ids.contains(n), qPrintable(QString::number(n)));

@@ -10,6 +10,7 @@
 #include "model2/w6tuning.h"
 #include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tuningtexts.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -56,19 +57,6 @@ void patternTuningArea()
 {
     for (int a = 0x0F00; a <= 0x0FFF; ++a)
         mem().at(a) = uint8_t((a * 7 + 3) % 254);
-}
-
-// The text of one cell or box in a page's texts, by its place.
-QString& textOf(std::vector<TuningTexts>& texts, int page, TuningPart part, int row, int col)
-{
-    const std::vector<TuningCell> cells = tuningCells(pages().at(std::size_t(page)));
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].part == part && cells[i].row == row && cells[i].col == col)
-            return texts.at(std::size_t(page))[qsizetype(i)];
-    static QString none;
-    none.clear();
-    QTest::qFail("no such cell", __FILE__, __LINE__);
-    return none;
 }
 
 void randomImage(quint32 seed)
@@ -348,7 +336,7 @@ private slots:
         QCOMPARE(addressOf(page, part, row, col), addr);
         patternTuningArea();
         std::vector<TuningTexts> texts = RefreshTuning(mem(), layout());
-        QString& text = textOf(texts, page, part, row, col);
+        QString& text = textOf(texts, pages(), page, part, row, col);
         QCOMPARE(text, QString::number(mem().at(addr)));
         const int edited = 255 - text.toInt();
         text = QString::number(edited);

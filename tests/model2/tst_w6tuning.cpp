@@ -10,6 +10,7 @@
 #include "model2/w6tuning.h"
 #include "tests/support/imagebytes.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tuningtexts.h"
 
 #include <QSet>
 #include <QTest>
@@ -25,19 +26,6 @@ void setTuningRange(int low, int high)
 TuningPage tuningPage()
 {
     return w6::tuningLayout().pages.at(w6::TuningPageIndex);
-}
-
-// The text of one cell or box in a page's texts, by its place.
-QString& textOf(std::vector<TuningTexts>& texts, int page, TuningPart part, int row, int col)
-{
-    const std::vector<TuningCell> cells = tuningCells(w6::tuningLayout().pages.at(std::size_t(page)));
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].part == part && cells[i].row == row && cells[i].col == col)
-            return texts.at(std::size_t(page))[qsizetype(i)];
-    static QString none;
-    none.clear();
-    QTest::qFail("no such cell", __FILE__, __LINE__);
-    return none;
 }
 
 // Every byte of the tuning area different, none 0xFF, so a clear and a move both show.
@@ -195,8 +183,8 @@ private slots:
         patternTuningArea();
         const MemImage before = st().MemData;
         std::vector<TuningTexts> texts = RefreshTuning(st().MemData, w6::tuningLayout());
-        textOf(texts, 2, TuningPart::TuningGrid, 1, 1) = QStringLiteral("9");
-        textOf(texts, 3, TuningPart::TuningGrid, 2, 3) = QStringLiteral("9");
+        textOf(texts, w6::tuningLayout().pages, 2, TuningPart::TuningGrid, 1, 1) = QStringLiteral("9");
+        textOf(texts, w6::tuningLayout().pages, 3, TuningPart::TuningGrid, 2, 3) = QStringLiteral("9");
         ApplyTuning(st().MemData, w6::tuningLayout(), texts);
         QCOMPARE(st().MemData.at(0x0FE2), before.at(0x0FE2));
         QCOMPARE(st().MemData.at(0x0FF0), before.at(0x0FF0));

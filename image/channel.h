@@ -42,8 +42,6 @@ public:
     void setTxFreq(uint32_t v) { bcd::store(p_ + 4, v); }
     bool isEmpty() const { return rxFreq() == 0; }
 
-    ToneCode decodeTone() const { return {p_[8], p_[9]}; }
-    ToneCode encodeTone() const { return {p_[10], p_[11]}; }
     void setDecodeTone(ToneCode t) { p_[9] = t.high, p_[8] = t.low; }
     void setEncodeTone(ToneCode t) { p_[11] = t.high, p_[10] = t.low; }
 

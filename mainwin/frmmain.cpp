@@ -616,18 +616,6 @@ void frmMain::popUpEditMenu(const QPoint& at)
     mnuEdit->popup(at);
 }
 
-void frmMain::ShowChannelEditor()
-{
-    areas_[0]->ShowChannelEditor();
-}
-
-// Area B's editor where the program has one area: there is no such editor.
-void frmMain::ShowChannelEditorB()
-{
-    if (areas_.size() > 1)
-        areas_[1]->ShowChannelEditor();
-}
-
 void frmMain::setPasteEnabled(bool enabled)
 {
     mnuEdit_Paste->setEnabled(enabled);

@@ -184,9 +184,6 @@ public:
     void mnuHelp_About_Click();
     // The hidden memory-map editor: shown when closed, closed when shown.
     void toggleMemoryMap();
-    // Opens the in-cell editor of the current cell of area A, of area B.
-    void ShowChannelEditor();
-    void ShowChannelEditorB();
     // The copy buffer and the channel operations of the area shown.
     ChannelList channelList;
 

@@ -57,7 +57,6 @@ public:
     void sleep(int ms);
 
     QString errorString() const { return error_; }
-    QString deviceName() const { return device_; }
     int commEvent() const { return commEvent_; }
 
 signals:

@@ -96,6 +96,9 @@ bool FakeRadio::open()
     }
     notifier_ = new QSocketNotifier(master_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &FakeRadio::onReadable);
+    writable_ = new QSocketNotifier(master_, QSocketNotifier::Write, this);
+    writable_->setEnabled(false);
+    connect(writable_, &QSocketNotifier::activated, this, &FakeRadio::flushOut);
     return true;
 }
 
@@ -105,9 +108,13 @@ void FakeRadio::closeDevice()
         return;
     delete notifier_;
     notifier_ = nullptr;
+    delete writable_;
+    writable_ = nullptr;
     pump_->stop();
     outgoing_.clear();
     outgoingSent_ = 0;
+    unsent_.clear();
+    replyEnds_.clear();
     QFile::remove(path_);
     ::close(master_);
     ::close(slave_);
@@ -257,7 +264,7 @@ void FakeRadio::transmit(const QByteArray& reply, bool isBlock, qint64 earliest)
 {
     if (!options_.paced) {
         writeOut(reply);
-        sent(isBlock);
+        endReply(isBlock);
         return;
     }
     // One line: a reply waits for the one before it to leave.
@@ -285,7 +292,7 @@ void FakeRadio::pump()
             const bool isBlock = o.isBlock;
             outgoing_.removeFirst();
             outgoingSent_ = 0;
-            sent(isBlock);
+            endReply(isBlock);
             continue;
         }
         const qint64 next = o.start + (outgoingSent_ + 1) * ByteNs;
@@ -347,16 +354,41 @@ void FakeRadio::writeOut(const QByteArray& bytes)
 {
     if (master_ < 0)
         return;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(master_, bytes.constData() + done, size_t(bytes.size() - done));
+    unsent_ += bytes;
+    flushOut();
+}
+
+void FakeRadio::endReply(bool isBlock)
+{
+    replyEnds_.append({handed_ + unsent_.size(), isBlock});
+    flushOut();
+}
+
+// A pseudo-terminal's master takes part of a write, or nothing, while the program has not
+// read what came before: the rest goes out when it is writable again. A cable never drops a
+// byte the radio sends, so neither does this.
+void FakeRadio::flushOut()
+{
+    while (!unsent_.isEmpty() && master_ >= 0) {
+        const ssize_t n = ::write(master_, unsent_.constData(), size_t(unsent_.size()));
+        if (n > 0) {
+            unsent_.remove(0, n);
+            handed_ += n;
+            bytesOut_ += n;
+            continue;
+        }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             break;
-        done += n;
+        // The line itself failed: what is left is lost on it, as on a broken cable.
+        handed_ += unsent_.size();
+        unsent_.clear();
     }
-    bytesOut_ += done;
+    if (writable_)
+        writable_->setEnabled(!unsent_.isEmpty());
+    while (!replyEnds_.isEmpty() && replyEnds_.first().at <= handed_)
+        sent(replyEnds_.takeFirst().isBlock);
 }
 
 void FakeRadio::sent(bool isBlock)

@@ -100,7 +100,10 @@ private:
     // Sends a reply whose first byte may start on the line at `earliest` (on clock_).
     void transmit(const QByteArray& reply, bool isBlock, qint64 earliest);
     void pump();
+    // Puts bytes on the line; the reply they end counts as sent once all of them are out.
     void writeOut(const QByteArray& bytes);
+    void endReply(bool isBlock);
+    void flushOut();
     void sent(bool isBlock);
     int currentBaud() const;
 
@@ -116,6 +119,7 @@ private:
     int master_ = -1;
     int slave_ = -1;  // held open so the master never sees a hang-up between the program's opens
     QSocketNotifier* notifier_ = nullptr;
+    QSocketNotifier* writable_ = nullptr;
     QString path_;
     QString pty_;
     QTemporaryDir linkDir_;
@@ -132,6 +136,15 @@ private:
     QList<Outgoing> outgoing_;
     qsizetype outgoingSent_ = 0;  // bytes of the first outgoing reply already on the line
     qint64 lineFree_ = 0;         // when the last queued byte has left
+    // Bytes the terminal has not taken yet, and where in all bytes handed to the line each
+    // reply still waiting for them ends.
+    QByteArray unsent_;
+    qint64 handed_ = 0;
+    struct ReplyEnd {
+        qint64 at = 0;
+        bool isBlock = false;
+    };
+    QList<ReplyEnd> replyEnds_;
     QTimer* pump_ = nullptr;
     // Read by a benchmark on another thread while the radio is idle.
     std::atomic<qint64> bytesIn_ = 0;

@@ -291,7 +291,7 @@ bool frmAdv::AskSaveAdv()
     if (!unapplied_)
         return true;
     // An apply now would change the image under the transfer moving it, and File New would
-    // renew it: the edits wait for the transfer's end.
+    // renew it: nothing is applied, and the edits stay on the page for an apply afterwards.
     if (transferRunning())
         return false;
     const Page page = *std::exchange(unapplied_, std::nullopt);

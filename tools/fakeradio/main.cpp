@@ -37,8 +37,9 @@ int main(int argc, char** argv)
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
         "Answers as a radio on a pseudo-terminal. Point a COM number at the printed path "
-        "(Ports/COMn in the program's settings) or at the --link path. Packets count from 1: "
-        "the handshake is packet 1, the first data block packet 4."));
+        "(Ports/COMn in the program's settings) or at the --link path. Packets and blocks count "
+        "from 1 from the start, across transfers: in the first, the handshake is packet 1, the "
+        "first data block packet 4."));
     p.addHelpOption();
     p.addOptions({
         {QStringLiteral("model"), QStringLiteral("Radio model: 1 (quarnel's, the default) or 2 (w6's): its handshake, memory size and band limits."), QStringLiteral("1|2")},

@@ -602,11 +602,9 @@ void frmMain::focusMainWindow()
 
 void frmMain::clearChannelGrids()
 {
-    for (const ChannelArea* a : areas_) {
+    // The current cells were reset by the New command before it called here.
+    for (const ChannelArea* a : areas_)
         a->grid->clearChannels();
-        if (st().profile->newSetsCurrentCell)
-            areaRow(a->area) = areaCol(a->area) = 1;
-    }
     if (st().profile->focusGridAfterNew)
         gridShown()->setFocus(Qt::OtherFocusReason);
 }

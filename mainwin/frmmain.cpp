@@ -575,7 +575,6 @@ void frmMain::OptModel_Click(int index)
 {
     st().SignalMode = char('0' + index);
     PicGUI->fillSignalTypeList();
-    PicGUI->CboSignalGUI[0]->setCurrentIndex(-1);
 }
 
 QAction* frmMain::tlbButton(const QString& key) const

@@ -11,7 +11,6 @@
 #include "mainwin/languagesetting.h"
 #include "mainwin/toolbaricons.h"
 #include "platform/dialogprompts.h"
-#include "platform/editboxhook.h"
 #include "platform/help.h"
 #include "platform/prompts.h"
 #include "platform/screenplace.h"

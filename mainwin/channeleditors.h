@@ -2,6 +2,8 @@
 // One channel area of the main window: its grid with the three in-cell editors over it, the
 // grid events that open them and their commits.
 
+#include "image/channels.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
@@ -45,7 +47,7 @@ public:
     QLineEdit* text = nullptr;
     QComboBox* tone = nullptr;
     QComboBox* list = nullptr;
-    std::array<int, 15> ColWidths{};
+    std::array<int, ChannelColumns> ColWidths{};
     // A cell's text when its editing began; Esc puts it back.
     QString OldText;
 

@@ -401,7 +401,7 @@ void frmMain::Form_Load()
         a->grid->setUp();
         areaRow(a->area) = areaCol(a->area) = 1;
         areaColVisible(a->area).fill(true);
-        for (int c = 0; c < 15; ++c)
+        for (int c = 0; c < ChannelColumns; ++c)
             a->ColWidths[std::size_t(c)] = a->grid->colWidth(c);
     }
 

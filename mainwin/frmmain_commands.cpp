@@ -6,6 +6,7 @@
 #include "features/frmradio.h"
 #include "image/areas.h"
 #include "image/channeledit.h"
+#include "image/channels.h"
 #include "image/manualflag.h"
 #include "image/state.h"
 #include "link/frmcomport.h"
@@ -250,7 +251,7 @@ void frmMain::mnuView_Columns_Click()
     }
     // OK or Cancel alike: every column gets its start-up width back, or none when hidden.
     for (const ChannelArea* a : areas_) {
-        for (int c = 1; c < 15; ++c) {
+        for (int c = 1; c < ChannelColumns; ++c) {
             const auto i = std::size_t(c);
             a->grid->setColWidth(c, areaColVisible(a->area)[i] ? a->ColWidths[i] : 0);
         }

@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int NameLength = 7;
-constexpr int FreqLength = 9;
-
 bool isTextColumn(int col)
 {
     return col == ColRxFreq || col == ColTxFreq || col == ColName;

@@ -8,6 +8,10 @@
 #include <QString>
 #include <array>
 
+// The longest name and frequency the channel editors take, in the grids and the panel alike.
+inline constexpr int NameLength = 7;
+inline constexpr int FreqLength = 9;
+
 class ChannelGridView;
 class QComboBox;
 class QKeyEvent;

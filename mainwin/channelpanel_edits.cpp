@@ -7,6 +7,7 @@
 #include "image/channels.h"
 #include "image/panelfields.h"
 #include "image/state.h"
+#include "mainwin/channeleditors.h"
 #include "mainwin/channelgridview.h"
 #include "mainwin/channelpanel.h"
 #include "mainwin/listentries.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr int FreqLength = 9;
-constexpr int NameLength = 7;
 constexpr int ChannelBoxLength = 3;
 
 // The selector's text that arrives other than by typing (a paste, a drop, an input method),

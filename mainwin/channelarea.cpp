@@ -43,13 +43,6 @@ platform::CharFilter* textFilter(QLineEdit* editor, int col)
                                                                     : QStringLiteral("freqFilter"));
 }
 
-// A key that types a character into a box (not an editing, moving or command key).
-bool typesCharacter(const QKeyEvent* k)
-{
-    const QString t = k->text();
-    return t.size() == 1 && t[0].isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-
 }  // namespace
 
 ChannelArea::ChannelArea(int area, AreaHost& host, QWidget* page) : QObject(page), area(area), host_(host)
@@ -131,7 +124,7 @@ void ChannelArea::setUpEditors()
         // other ways to paste do not reach this box).
         platform::onKeyPress(e.text, [this, w = e.text](const QKeyEvent* k) {
             return areaCol(area) == ColName && w->text().size() >= NameLength
-                   && (typesCharacter(k) || k->matches(QKeySequence::Paste));
+                   && (platform::typesCharacter(k) || k->matches(QKeySequence::Paste));
         });
     }
 

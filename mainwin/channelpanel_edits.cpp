@@ -348,12 +348,11 @@ bool ChannelPanel::Text1_KeyPress(const QKeyEvent* e)
     default:
         break;
     }
-    const QString typed = e->text();
     // Editing and moving keys, Tab and the Ctrl shortcuts pass; a paste is filtered by the
     // validator.
-    if (typed.size() != 1 || !typed[0].isPrint() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (!platform::typesCharacter(e))
         return false;
-    const QChar c = typed[0];
+    const QChar c = e->text().front();
     const bool whole = t->text().isEmpty() || t->selectedText() == t->text();
     if (!selectorAccepts(c, t->text(), whole))
         return true;

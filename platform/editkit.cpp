@@ -137,9 +137,15 @@ QValidator::State CharFilter::validate(QString& input, int&) const
     return Acceptable;
 }
 
+bool typesCharacter(const QKeyEvent* k)
+{
+    const QString t = k->text();
+    return t.size() == 1 && t[0].isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 QString typedKey(const QKeyEvent* k, const std::function<bool(QChar)>& accepts)
 {
-    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || k->text().size() != 1)
+    if (!typesCharacter(k))
         return {};
     const QChar c = upperAscii(k->text().front());
     return accepts(c) ? QString(c) : QString();

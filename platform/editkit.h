@@ -56,8 +56,11 @@ private:
     FilterMode mode_;
 };
 
+// A key that types one printable character into a box: not an editing, moving or command key,
+// and neither Ctrl nor Alt held.
+bool typesCharacter(const QKeyEvent* k);
 // The character a key types when `accepts` takes it ("a"-"z" upper-cased first), else an empty
-// text; keys with Ctrl or Alt type nothing.
+// text; only keys that pass typesCharacter type anything.
 QString typedKey(const QKeyEvent* k, const std::function<bool(QChar)>& accepts);
 // Return or the keypad's Enter.
 bool isEnterKey(const QKeyEvent* k);

@@ -598,13 +598,15 @@ void ChannelPanel::LoadLanguage()
 
     setEntry(p->CboDecodeGUI, 0, Txt(T::None));
     setEntry(p->CboEncodeGUI, 0, Txt(T::None));
-    setEntries(p->CboScanGUI, {Txt(T::Del), Txt(T::Add1322)});
+    // The panel's lists hold what the grid's list editor offers, in the same order.
+    const std::pair<QComboBox*, int> lists[] = {
+        {p->CboScanGUI, ColScanAdd}, {p->CboWNGUI, ColWidth},     {p->CboBCLGUI, ColBcl},
+        {p->CboVoxGUI, ColVox},      {p->CboPttIDGUI, ColPttId}, {p->CboOptionGUI, ColOption},
+    };
+    for (const auto& [list, col] : lists)
+        setEntries(list, listItems(col));
+    // Low, High in both programs, though Quarnel's grid list offers High first.
     setEntries(p->CboTxPowerGUI, {Txt(T::Low1109), Txt(T::High1108)});
-    setEntries(p->CboWNGUI, {Txt(T::Wide), Txt(T::Narrow)});
-    setEntries(p->CboBCLGUI, {Txt(T::Off), Txt(T::Carrier), QStringLiteral("QT/DQT")});
-    setEntries(p->CboVoxGUI, {Txt(T::Off), Txt(T::On)});
-    setEntries(p->CboPttIDGUI, {Txt(T::Off), Txt(T::BOT), Txt(T::EOT), Txt(T::Both)});
-    setEntries(p->CboOptionGUI, {Txt(T::Off), Txt(T::Compand), Txt(T::Scramble)});
     fillSignalTypeList();
     // The auto-reply entries follow the language only in the simple signalling mode.
     if (st().SignalMode != '1' && st().SignalMode != '2')
@@ -617,8 +619,7 @@ void ChannelPanel::fillLists(const QStringList& tones)
 {
     CboDecodeGUI->addItems(tones);
     CboEncodeGUI->addItems(tones);
-    for (int i = 1; i <= 8; ++i)
-        CboSCRGroupGUI->addItem(QString::number(i));
+    CboSCRGroupGUI->addItems(listItems(ColScrambler));
     for (int i = 0; i <= 7; ++i)
         CboSignalGUI[2]->addItem(QString::number(i));
 }

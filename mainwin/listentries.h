@@ -2,7 +2,7 @@
 // Entries of a list set by position, for texts that follow the language.
 
 #include <QComboBox>
-#include <initializer_list>
+#include <QStringList>
 
 // Sets entry `index` of a list; a list that is shorter gets the entry appended.
 inline void setEntry(QComboBox* list, int index, const QString& text)
@@ -13,7 +13,7 @@ inline void setEntry(QComboBox* list, int index, const QString& text)
         list->addItem(text);
 }
 
-inline void setEntries(QComboBox* list, std::initializer_list<QString> texts)
+inline void setEntries(QComboBox* list, const QStringList& texts)
 {
     int i = 0;
     for (const QString& t : texts)

@@ -97,8 +97,6 @@ void ChannelArea::ChannelGrid_EnterCell(int row, int col)
 
 void ChannelArea::setUpEditors()
 {
-    const ChannelArea& e = *this;
-
     connect(grid, &QTableWidget::cellClicked, this, [this] { ChannelGrid_Click(false); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { ChannelGrid_Click(true); });
     new platform::EventHook(grid, [this](QEvent* ev) {
@@ -113,72 +111,70 @@ void ChannelArea::setUpEditors()
         connect(bar, &QScrollBar::valueChanged, this, commitOpenEditor);
     connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, commitOpenEditor);
 
-    (new platform::CharFilter(platform::isFreqChar, false, FreqLength, platform::FilterMode::Clean, e.text))
+    (new platform::CharFilter(platform::isFreqChar, false, FreqLength, platform::FilterMode::Clean, text))
         ->setObjectName(QStringLiteral("freqFilter"));
     (new platform::CharFilter(platform::isNameChar, st().profile->edit.namesUpperCase, NameLength,
-                              platform::FilterMode::Clean, e.text))
+                              platform::FilterMode::Clean, text))
         ->setObjectName(QStringLiteral("nameFilter"));
     if (st().profile->edit.fullNameRefusesTyping) {
         // The filter sees the text after the key, which over a selection is no longer: the
         // key itself is refused while the name is full, and so is a paste (Shift+Insert; the
         // other ways to paste do not reach this box).
-        platform::onKeyPress(e.text, [this, w = e.text](const QKeyEvent* k) {
-            return areaCol(area) == ColName && w->text().size() >= NameLength
+        platform::onKeyPress(text, [this](const QKeyEvent* k) {
+            return areaCol(area) == ColName && text->text().size() >= NameLength
                    && (platform::typesCharacter(k) || k->matches(QKeySequence::Paste));
         });
     }
 
     const auto ctrlKey = [this](char letter) { host_.editCommand(letter); };
-    platform::handleEditKeys(e.text, {[this, w = e.text] { return editorEnter(w); },
-                                      [this] { return txtMemChannel_Escape(); },
-                                      QStringLiteral("CVD"), ctrlKey});
-    platform::ctrlKeysToWindow(e.text, QStringLiteral("CVD"));
-    platform::commitOnFocusLoss(e.text, [this] { txtMemChannel_Validate(); });
-    for (QComboBox* combo : {e.tone, e.list}) {
+    platform::handleEditKeys(text, {[this] { return editorEnter(text); }, [this] { return txtMemChannel_Escape(); },
+                                    QStringLiteral("CVD"), ctrlKey});
+    platform::ctrlKeysToWindow(text, QStringLiteral("CVD"));
+    platform::commitOnFocusLoss(text, [this] { txtMemChannel_Validate(); });
+    for (QComboBox* combo : {tone, list}) {
         platform::handleEditKeys(combo, {[this, combo] { return editorEnter(combo); }, nullptr,
                                          QStringLiteral("CVD"), ctrlKey});
     }
-    platform::commitOnFocusLoss(e.tone, [this] { cboQtDqt_Validate(); });
-    platform::commitOnFocusLoss(e.list, [this] { cboPowerScan_Validate(); });
+    platform::commitOnFocusLoss(tone, [this] { cboQtDqt_Validate(); });
+    platform::commitOnFocusLoss(list, [this] { cboPowerScan_Validate(); });
 }
 
 void ChannelArea::ShowChannelEditor()
 {
-    const ChannelArea& e = *this;
     const int row = grid->row();
     const int col = areaCol(area);
     // No editor over a hidden column: it could not be seen while it takes the keys.
     if (row < 1 || col < 1 || col >= ChannelColumns || grid->colWidth(col) == 0)
         return;
-    const QString text = grid->cell(row, col);
+    const QString cellText = grid->cell(row, col);
 
     if (isTextColumn(col)) {
         if (grid->colWidth(ColRxFreq) == 0)
             return;
-        platform::placeOverCell(e.text, grid, row - 1, col - 1, 0.99);
-        e.text->setValidator(textFilter(e.text, col));
-        e.text->setMaxLength(col == ColName ? NameLength : FreqLength);
-        e.text->setText(text);
-        e.text->show();
-        e.text->raise();
-        e.text->selectAll();
-        e.text->setFocus(Qt::OtherFocusReason);
-        OldText = text;
+        platform::placeOverCell(text, grid, row - 1, col - 1, 0.99);
+        text->setValidator(textFilter(text, col));
+        text->setMaxLength(col == ColName ? NameLength : FreqLength);
+        text->setText(cellText);
+        text->show();
+        text->raise();
+        text->selectAll();
+        text->setFocus(Qt::OtherFocusReason);
+        OldText = cellText;
     } else if (isToneColumn(col)) {
-        platform::placeOverCell(e.tone, grid, row - 1, col - 1, 1.0, true);
+        platform::placeOverCell(tone, grid, row - 1, col - 1, 1.0, true);
         // A text the list does not hold selects nothing, so nothing is stored unless chosen.
-        e.tone->setCurrentIndex(e.tone->findText(text));
-        e.tone->show();
-        e.tone->raise();
-        e.tone->setFocus(Qt::OtherFocusReason);
+        tone->setCurrentIndex(tone->findText(cellText));
+        tone->show();
+        tone->raise();
+        tone->setFocus(Qt::OtherFocusReason);
     } else if (isListColumn(col)) {
-        e.list->clear();
-        e.list->addItems(listItems(col));
-        platform::placeOverCell(e.list, grid, row - 1, col - 1, 1.0, true);
-        e.list->setCurrentIndex(e.list->findText(text));
-        e.list->show();
-        e.list->raise();
-        e.list->setFocus(Qt::OtherFocusReason);
+        list->clear();
+        list->addItems(listItems(col));
+        platform::placeOverCell(list, grid, row - 1, col - 1, 1.0, true);
+        list->setCurrentIndex(list->findText(cellText));
+        list->show();
+        list->raise();
+        list->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -214,8 +210,6 @@ void ChannelArea::ChannelGrid_Click(bool doubleClick)
 
 bool ChannelArea::ChannelGrid_KeyDown(const QKeyEvent* event)
 {
-    const ChannelArea& e = *this;
-    ChannelGridView* grid = e.grid;
     const int row = grid->row();
     const int col = grid->col();
     if (row < 1 || col < 1)
@@ -242,71 +236,66 @@ bool ChannelArea::ChannelGrid_KeyDown(const QKeyEvent* event)
     if (k.col != col)
         grid->setCell(row, k.col);
     ShowChannelEditor();
-    if (!e.text->isHidden()) {
+    if (!text->isHidden()) {
         // The typed key replaces the cell's text; the caret stands after it.
-        e.text->setText(k.text);
-        e.text->setCursorPosition(int(k.text.size()));
+        text->setText(k.text);
+        text->setCursorPosition(int(k.text.size()));
     }
     return true;
 }
 
 void ChannelArea::txtMemChannel_Validate()
 {
-    const ChannelArea& e = *this;
-    if (e.text->isHidden())
+    if (text->isHidden())
         return;
-    QString text = e.text->text();
-    e.text->hide();
+    QString typed = text->text();
+    text->hide();
     // An unchanged text is not committed, not even normalised.
-    if (text == OldText)
+    if (typed == OldText)
         return;
     switch (areaCol(area)) {
-    case ColRxFreq: SetRxFreq(*e.grid, text); break;
-    case ColTxFreq: SetTxFreq(*e.grid, text); break;
-    case ColName: commitName(*e.grid, text); break;
+    case ColRxFreq: SetRxFreq(*grid, typed); break;
+    case ColTxFreq: SetTxFreq(*grid, typed); break;
+    case ColName: commitName(*grid, typed); break;
     default: break;
     }
 }
 
 void ChannelArea::cboQtDqt_Validate()
 {
-    const ChannelArea& e = *this;
-    if (e.tone->isHidden())
+    if (tone->isHidden())
         return;
-    const int index = e.tone->currentIndex();
-    const QString text = e.tone->currentText();
-    e.tone->hide();
+    const int index = tone->currentIndex();
+    const QString chosen = tone->currentText();
+    tone->hide();
     if (index >= 0)
-        commitTone(*e.grid, areaCol(area), text);
+        commitTone(*grid, areaCol(area), chosen);
 }
 
 void ChannelArea::cboPowerScan_Validate()
 {
-    const ChannelArea& e = *this;
-    if (e.list->isHidden())
+    if (list->isHidden())
         return;
-    const QString text = e.list->currentIndex() >= 0 ? e.list->currentText() : QString();
-    e.list->hide();
+    const QString chosen = list->currentIndex() >= 0 ? list->currentText() : QString();
+    list->hide();
     // No item chosen commits nothing.
-    commitList(*e.grid, areaCol(area), text);
+    commitList(*grid, areaCol(area), chosen);
 }
 
 // Enter in an editor: commit, back to the grid, and on to the next column shown.
 bool ChannelArea::editorEnter(QWidget* editor)
 {
-    const ChannelArea& e = *this;
-    ChannelGridView* grid = e.grid;
     const int row = grid->row();
     const int col = areaCol(area);
-    if (editor == e.text)
+    if (editor == text)
         txtMemChannel_Validate();
-    else if (editor == e.tone)
+    else if (editor == tone)
         cboQtDqt_Validate();
     else
         cboPowerScan_Validate();
     grid->setFocus(Qt::OtherFocusReason);
     const int next = enterColumn(col, grid->cell(row, ColTxFreq).isEmpty(),
-                                 [grid](int c) { return grid->colWidth(c) != 0; });
+                                 [this](int c) { return grid->colWidth(c) != 0; });
     grid->setCell(row, next);
     ChannelGrid_EnterCell(row, next);
     return true;
@@ -314,11 +303,10 @@ bool ChannelArea::editorEnter(QWidget* editor)
 
 bool ChannelArea::txtMemChannel_Escape()
 {
-    const ChannelArea& e = *this;
     const int col = areaCol(area);
-    e.grid->setCell(e.grid->row(), col, OldText);
-    e.text->hide();
-    e.grid->setFocus(Qt::OtherFocusReason);
+    grid->setCell(grid->row(), col, OldText);
+    text->hide();
+    grid->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

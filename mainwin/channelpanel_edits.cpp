@@ -70,23 +70,21 @@ int ChannelPanel::panelRow()
 
 void ChannelPanel::wirePanel()
 {
-    ChannelPanel* p = this;
-
     // The selector.
-    if (p->Text1) {
-        p->Text1->setValidator(new SelectorValidator(p->Text1));
-        platform::onFocusIn(p->Text1, [this](Qt::FocusReason reason) {
+    if (Text1) {
+        Text1->setValidator(new SelectorValidator(Text1));
+        platform::onFocusIn(Text1, [this](Qt::FocusReason reason) {
             platform::selectAllOf(Text1, reason);
             Text1_GotFocus();
         });
-        platform::onKeyPress(p->Text1, [this](const QKeyEvent* e) { return Text1_KeyPress(e); });
-        platform::ctrlKeysToWindow(p->Text1, QStringLiteral("CV"));
-        platform::commitOnFocusLoss(p->Text1, [this] { Text1_LostFocus(); });
+        platform::onKeyPress(Text1, [this](const QKeyEvent* e) { return Text1_KeyPress(e); });
+        platform::ctrlKeysToWindow(Text1, QStringLiteral("CV"));
+        platform::commitOnFocusLoss(Text1, [this] { Text1_LostFocus(); });
     } else {
         wireChannelBox();
     }
-    connect(p->TxtChannelGUI, &QLineEdit::textChanged, this, [this] { TxtChannelGUI_Change(); });
-    connect(p->UDChannelGUI, &UpDown::changed, this, [this](int v) { UDChannelGUI_Change(v); });
+    connect(TxtChannelGUI, &QLineEdit::textChanged, this, [this] { TxtChannelGUI_Change(); });
+    connect(UDChannelGUI, &UpDown::changed, this, [this](int v) { UDChannelGUI_Change(v); });
 
     // The four boxes: the keys each takes (typed or pasted alike), Enter, Esc, the tag of the
     // box changed last, and the commit when the focus leaves.
@@ -99,13 +97,13 @@ void ChannelPanel::wirePanel()
         void (ChannelPanel::*lostFocus)();
     };
     const Box boxes[] = {
-        {p->TxtRxFreqGUI, "Rx", platform::isFreqChar, false, FreqLength, &ChannelPanel::TxtRxFreqGUI_LostFocus},
-        {p->TxtTxFreqGUI, "Tx", platform::isFreqChar, false, FreqLength, &ChannelPanel::TxtTxFreqGUI_LostFocus},
+        {TxtRxFreqGUI, "Rx", platform::isFreqChar, false, FreqLength, &ChannelPanel::TxtRxFreqGUI_LostFocus},
+        {TxtTxFreqGUI, "Tx", platform::isFreqChar, false, FreqLength, &ChannelPanel::TxtTxFreqGUI_LostFocus},
         // Names are stored as the grid's name editor stores them.
-        {p->TxtChNameGUI, "Name", platform::isNameChar, st().profile->edit.namesUpperCase, NameLength,
+        {TxtChNameGUI, "Name", platform::isNameChar, st().profile->edit.namesUpperCase, NameLength,
          &ChannelPanel::TxtChNameGUI_LostFocus},
         // The ID code's length follows the signalling option, so the box keeps its own limit.
-        {p->TxtSignalGUI, "Code", platform::isDigitChar, false, 0, &ChannelPanel::TxtSignalGUI_LostFocus},
+        {TxtSignalGUI, "Code", platform::isDigitChar, false, 0, &ChannelPanel::TxtSignalGUI_LostFocus},
     };
     for (const Box& b : boxes) {
         QLineEdit* box = b.box;
@@ -135,23 +133,23 @@ void ChannelPanel::wirePanel()
 
     // The lists: a user's choice commits as the same choice made in code does.
     const std::pair<QComboBox*, int> lists[] = {
-        {p->CboDecodeGUI, ColDecode}, {p->CboEncodeGUI, ColEncode}, {p->CboTxPowerGUI, ColPower},
-        {p->CboScanGUI, ColScanAdd},  {p->CboWNGUI, ColWidth},      {p->CboBCLGUI, ColBcl},
-        {p->CboPttIDGUI, ColPttId},   {p->CboVoxGUI, ColVox},       {p->CboOptionGUI, ColOption},
-        {p->CboSCRGroupGUI, ColScrambler},
+        {CboDecodeGUI, ColDecode}, {CboEncodeGUI, ColEncode}, {CboTxPowerGUI, ColPower},
+        {CboScanGUI, ColScanAdd},  {CboWNGUI, ColWidth},      {CboBCLGUI, ColBcl},
+        {CboPttIDGUI, ColPttId},   {CboVoxGUI, ColVox},       {CboOptionGUI, ColOption},
+        {CboSCRGroupGUI, ColScrambler},
     };
     for (const auto& [list, col] : lists) {
         connect(list, &QComboBox::activated, this, [this, list = list, col = col] { panelList_Click(list, col); });
         platform::enterMovesOn(list);
     }
     for (int i = 0; i < 3; ++i) {
-        QComboBox* list = p->CboSignalGUI[std::size_t(i)];
+        QComboBox* list = CboSignalGUI[std::size_t(i)];
         connect(list, &QComboBox::activated, this, [this, i] { CboSignalGUI_Click(i); });
         platform::enterMovesOn(list);
     }
 
-    connect(p->CmdClearGUI, &QPushButton::clicked, this, [this] { CmdClearGUI_Click(); });
-    connect(p->CmdCloseGUI, &QPushButton::clicked, this, [this] { host_.togglePanel(); });
+    connect(CmdClearGUI, &QPushButton::clicked, this, [this] { CmdClearGUI_Click(); });
+    connect(CmdCloseGUI, &QPushButton::clicked, this, [this] { host_.togglePanel(); });
 }
 
 // The channel box where it picks the channel itself: digits typed or pasted, Enter on to the
@@ -190,7 +188,6 @@ void ChannelPanel::showOnChannel()
 
 void ChannelPanel::InitGUI()
 {
-    ChannelPanel* p = this;
     // A row outside the area (none yet, or a number the other area left behind) would reach a
     // record of the other area: the area's first channel instead.
     int r = panelRow();
@@ -199,16 +196,16 @@ void ChannelPanel::InitGUI()
         setCurrentRow(r);
     }
     const int n = channelOfRow(r);
-    p->TxtChannelGUI->setText(QString::number(n));
-    if (p->Text1)
-        p->Text1->setText(selectorText(n));
+    TxtChannelGUI->setText(QString::number(n));
+    if (Text1)
+        Text1->setText(selectorText(n));
     {
         // The arrows step from the channel shown, whichever way it was chosen.
-        const QSignalBlocker quiet(p->UDChannelGUI);
-        p->UDChannelGUI->setValue(n);
+        const QSignalBlocker quiet(UDChannelGUI);
+        UDChannelGUI->setValue(n);
     }
-    p->TxtRxFreqGUI->setText(host_.gridShown()->cell(r, ColRxFreq));
-    if (p->TxtRxFreqGUI->text().isEmpty())
+    TxtRxFreqGUI->setText(host_.gridShown()->cell(r, ColRxFreq));
+    if (TxtRxFreqGUI->text().isEmpty())
         ClearGUI();
     else
         fillPanelChannel(r);
@@ -219,13 +216,11 @@ void ChannelPanel::InitGUI()
 // the record holds what the panel shows.
 void ChannelPanel::fillPanelChannel(int r)
 {
-    ChannelPanel* p = this;
     ChannelGridView* grid = host_.gridShown();
     const int n = channelOfRow(r);
-    for (QWidget* w : std::initializer_list<QWidget*>{p->TxtTxFreqGUI, p->TxtChNameGUI, p->FraQTDQTGUI, p->CboScanGUI,
-                                                      p->CboTxPowerGUI, p->CboWNGUI, p->CboBCLGUI, p->CboVoxGUI,
-                                                      p->CboPttIDGUI, p->CboOptionGUI, p->CboSCRGroupGUI,
-                                                      p->fraSignalGUI})
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtTxFreqGUI, TxtChNameGUI, FraQTDQTGUI, CboScanGUI,
+                                                      CboTxPowerGUI, CboWNGUI, CboBCLGUI, CboVoxGUI, CboPttIDGUI,
+                                                      CboOptionGUI, CboSCRGroupGUI, fraSignalGUI})
         w->setEnabled(true);
 
     // A text a list does not hold selects nothing (and stores nothing), rather than leaving the
@@ -237,34 +232,34 @@ void ChannelPanel::fillPanelChannel(int r)
         platform::selectInCode(list, index, [this, list, col] { panelList_Click(list, col); });
     };
 
-    select(p->CboDecodeGUI, ColDecode, grid->cell(r, ColDecode));
-    p->TxtTxFreqGUI->setText(grid->cell(r, ColTxFreq));
-    const bool transmit = !p->TxtTxFreqGUI->text().isEmpty();
-    p->CboEncodeGUI->setEnabled(transmit);
-    select(p->CboEncodeGUI, ColEncode, transmit ? grid->cell(r, ColEncode) : QString());
-    select(p->CboTxPowerGUI, ColPower, grid->cell(r, ColPower));
-    select(p->CboScanGUI, ColScanAdd, grid->cell(r, ColScanAdd));
-    select(p->CboWNGUI, ColWidth, grid->cell(r, ColWidth));
-    p->TxtChNameGUI->setText(grid->cell(r, ColName));
+    select(CboDecodeGUI, ColDecode, grid->cell(r, ColDecode));
+    TxtTxFreqGUI->setText(grid->cell(r, ColTxFreq));
+    const bool transmit = !TxtTxFreqGUI->text().isEmpty();
+    CboEncodeGUI->setEnabled(transmit);
+    select(CboEncodeGUI, ColEncode, transmit ? grid->cell(r, ColEncode) : QString());
+    select(CboTxPowerGUI, ColPower, grid->cell(r, ColPower));
+    select(CboScanGUI, ColScanAdd, grid->cell(r, ColScanAdd));
+    select(CboWNGUI, ColWidth, grid->cell(r, ColWidth));
+    TxtChNameGUI->setText(grid->cell(r, ColName));
 
     const PanelChoices c = panelChoices(channelRecord(n));
-    selectIndex(p->CboBCLGUI, ColBcl, c.busyLock);
-    selectIndex(p->CboVoxGUI, ColVox, c.vox);
-    selectIndex(p->CboPttIDGUI, ColPttId, c.pttId);
-    selectIndex(p->CboOptionGUI, ColOption, c.option);
-    select(p->CboSCRGroupGUI, ColScrambler, c.scrambleGroup);
+    selectIndex(CboBCLGUI, ColBcl, c.busyLock);
+    selectIndex(CboVoxGUI, ColVox, c.vox);
+    selectIndex(CboPttIDGUI, ColPttId, c.pttId);
+    selectIndex(CboOptionGUI, ColOption, c.option);
+    select(CboSCRGroupGUI, ColScrambler, c.scrambleGroup);
 
-    p->TxtSignalGUI->setMaxLength(signalCodeMaxLength());
+    TxtSignalGUI->setMaxLength(signalCodeMaxLength());
     if (const auto code = shownSignalCode(n)) {
-        p->TxtSignalGUI->setText(*code);
+        TxtSignalGUI->setText(*code);
     } else {
-        p->TxtSignalGUI->setText(QStringLiteral("000"));
+        TxtSignalGUI->setText(QStringLiteral("000"));
         // Stored whatever the box held before: the record must hold the code the panel shows.
         storeSignalCode(n, QStringLiteral("000"));
     }
 
-    platform::selectInCode(p->CboSignalGUI[1], c.autoReply, [this] { CboSignalGUI_Click(1); });
-    platform::selectInCode(p->CboSignalGUI[2], c.decodeGroup, [this] { CboSignalGUI_Click(2); });
+    platform::selectInCode(CboSignalGUI[1], c.autoReply, [this] { CboSignalGUI_Click(1); });
+    platform::selectInCode(CboSignalGUI[2], c.decodeGroup, [this] { CboSignalGUI_Click(2); });
     selectSignalType(c.signalType);
 }
 
@@ -273,10 +268,9 @@ void ChannelPanel::fillPanelChannel(int r)
 // never puts another box's text back.
 void ChannelPanel::panelEditStart()
 {
-    ChannelPanel* p = this;
-    p->TxtRxFreqGUI->selectAll();
-    QLineEdit* start = p->TxtRxFreqGUI;
-    for (QLineEdit* box : {p->TxtChannelGUI, p->TxtTxFreqGUI, p->TxtChNameGUI, p->TxtSignalGUI}) {
+    TxtRxFreqGUI->selectAll();
+    QLineEdit* start = TxtRxFreqGUI;
+    for (QLineEdit* box : {TxtChannelGUI, TxtTxFreqGUI, TxtChNameGUI, TxtSignalGUI}) {
         if (box == QApplication::focusWidget() && box->isEnabled() && box->isVisible())
             start = box;
     }
@@ -296,25 +290,23 @@ void ChannelPanel::selectSignalType(int type)
 
 void ChannelPanel::ClearGUI()
 {
-    ChannelPanel* p = this;
-    for (QWidget* w : std::initializer_list<QWidget*>{p->TxtTxFreqGUI, p->TxtChNameGUI, p->FraQTDQTGUI, p->CboScanGUI,
-                                                      p->CboTxPowerGUI, p->CboWNGUI, p->CboBCLGUI, p->CboVoxGUI,
-                                                      p->CboPttIDGUI, p->CboOptionGUI, p->CboSCRGroupGUI,
-                                                      p->fraSignalGUI})
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtTxFreqGUI, TxtChNameGUI, FraQTDQTGUI, CboScanGUI,
+                                                      CboTxPowerGUI, CboWNGUI, CboBCLGUI, CboVoxGUI, CboPttIDGUI,
+                                                      CboOptionGUI, CboSCRGroupGUI, fraSignalGUI})
         w->setEnabled(false);
-    p->TxtTxFreqGUI->clear();
-    p->TxtChNameGUI->clear();
+    TxtTxFreqGUI->clear();
+    TxtChNameGUI->clear();
     const std::pair<QComboBox*, int> lists[] = {
-        {p->CboDecodeGUI, ColDecode}, {p->CboEncodeGUI, ColEncode}, {p->CboScanGUI, ColScanAdd},
-        {p->CboTxPowerGUI, ColPower}, {p->CboWNGUI, ColWidth},      {p->CboBCLGUI, ColBcl},
-        {p->CboVoxGUI, ColVox},       {p->CboPttIDGUI, ColPttId},   {p->CboOptionGUI, ColOption},
-        {p->CboSCRGroupGUI, ColScrambler},
+        {CboDecodeGUI, ColDecode}, {CboEncodeGUI, ColEncode}, {CboScanGUI, ColScanAdd},
+        {CboTxPowerGUI, ColPower}, {CboWNGUI, ColWidth},      {CboBCLGUI, ColBcl},
+        {CboVoxGUI, ColVox},       {CboPttIDGUI, ColPttId},   {CboOptionGUI, ColOption},
+        {CboSCRGroupGUI, ColScrambler},
     };
     for (const auto& [list, col] : lists)
         platform::selectInCode(list, -1, [this, list = list, col = col] { panelList_Click(list, col); });
     for (int i = 0; i < 3; ++i)
-        platform::selectInCode(p->CboSignalGUI[std::size_t(i)], -1, [this, i] { CboSignalGUI_Click(i); });
-    p->TxtSignalGUI->clear();
+        platform::selectInCode(CboSignalGUI[std::size_t(i)], -1, [this, i] { CboSignalGUI_Click(i); });
+    TxtSignalGUI->clear();
 }
 
 // A user's click on a model button: the type list was rebuilt for the new mode, and the shown
@@ -445,17 +437,16 @@ void ChannelPanel::TxtRxFreqGUI_LostFocus()
 
 void ChannelPanel::TxtTxFreqGUI_LostFocus()
 {
-    ChannelPanel* p = this;
-    QString text = p->TxtTxFreqGUI->text();
+    QString text = TxtTxFreqGUI->text();
     ChannelGridView* grid = host_.gridShown();
     const int r = channelRow(*grid);
     if (text == OldText || r == 0)
         return;
     SetTxFreq(*grid, text);
-    p->TxtTxFreqGUI->setText(text);
+    TxtTxFreqGUI->setText(text);
     const bool transmit = !text.isEmpty();
-    p->CboEncodeGUI->setEnabled(transmit);
-    QComboBox* encode = p->CboEncodeGUI;
+    CboEncodeGUI->setEnabled(transmit);
+    QComboBox* encode = CboEncodeGUI;
     platform::selectInCode(encode, transmit ? encode->findText(grid->cell(r, ColEncode)) : -1,
                            [this, encode] { panelList_Click(encode, ColEncode); });
 }
@@ -509,8 +500,7 @@ void ChannelPanel::panelList_Click(QComboBox* list, int col)
 
 void ChannelPanel::CboSignalGUI_Click(int index)
 {
-    ChannelPanel* p = this;
-    QComboBox* list = p->CboSignalGUI[std::size_t(index)];
+    QComboBox* list = CboSignalGUI[std::size_t(index)];
     const int item = list->currentIndex();
     switch (index) {
     case 0: {
@@ -518,13 +508,13 @@ void ChannelPanel::CboSignalGUI_Click(int index)
         if (type)
             commitSignalType(*type);
         const SignalControls shown = signalControls(type);
-        p->LblSignalGUI[1]->hide();
-        p->LblSignalGUI[2]->setVisible(shown.decodeGroup);
-        p->CboSignalGUI[2]->setVisible(shown.decodeGroup);
-        p->LblSignalGUI[3]->setVisible(shown.autoReply);
-        p->CboSignalGUI[1]->setVisible(shown.autoReply);
-        p->LblSignalGUI[4]->setVisible(shown.idCode);
-        p->TxtSignalGUI->setVisible(shown.idCode);
+        LblSignalGUI[1]->hide();
+        LblSignalGUI[2]->setVisible(shown.decodeGroup);
+        CboSignalGUI[2]->setVisible(shown.decodeGroup);
+        LblSignalGUI[3]->setVisible(shown.autoReply);
+        CboSignalGUI[1]->setVisible(shown.autoReply);
+        LblSignalGUI[4]->setVisible(shown.idCode);
+        TxtSignalGUI->setVisible(shown.idCode);
         break;
     }
     case 1:
@@ -580,14 +570,13 @@ void ChannelPanel::commitPanelEdit()
 
 void ChannelPanel::LoadLanguage()
 {
-    ChannelPanel* p = this;
     const std::pair<QWidget*, int> labels[] = {
-        {p->LblChannelGUI, T::CH},         {p->LblChNameGUI, T::CHName},       {p->LblRxFreqGUI, T::RXFreq},
-        {p->LblTxFreqGUI, T::TXFreq},      {p->LblDecodeGUI, T::Decode},       {p->LblEncodeGUI, T::Encode},
-        {p->lblScanGUI, T::ScanAdd},       {p->LblPowerGUI, T::TXPower},       {p->LblWNGUI, T::WN},
-        {p->LblBCLGUI, T::BCL},            {p->LblVoxGUI, T::VOX},             {p->LblOptionGUI, T::Option},
-        {p->LblSCRGroupGUI, T::Scrambler}, {p->fraSignalGUI, T::OptionSignal}, {p->LblSignalGUI[0], T::Type},
-        {p->LblSignalGUI[1], T::Encode},   {p->LblSignalGUI[2], T::Decode},    {p->LblSignalGUI[3], T::AutoResponse},
+        {LblChannelGUI, T::CH},         {LblChNameGUI, T::CHName},       {LblRxFreqGUI, T::RXFreq},
+        {LblTxFreqGUI, T::TXFreq},      {LblDecodeGUI, T::Decode},       {LblEncodeGUI, T::Encode},
+        {lblScanGUI, T::ScanAdd},       {LblPowerGUI, T::TXPower},       {LblWNGUI, T::WN},
+        {LblBCLGUI, T::BCL},            {LblVoxGUI, T::VOX},             {LblOptionGUI, T::Option},
+        {LblSCRGroupGUI, T::Scrambler}, {fraSignalGUI, T::OptionSignal}, {LblSignalGUI[0], T::Type},
+        {LblSignalGUI[1], T::Encode},   {LblSignalGUI[2], T::Decode},    {LblSignalGUI[3], T::AutoResponse},
     };
     for (const auto& [w, n] : labels) {
         if (auto* l = qobject_cast<QLabel*>(w))
@@ -596,23 +585,23 @@ void ChannelPanel::LoadLanguage()
             g->setTitle(Txt(n));
     }
 
-    setEntry(p->CboDecodeGUI, 0, Txt(T::None));
-    setEntry(p->CboEncodeGUI, 0, Txt(T::None));
+    setEntry(CboDecodeGUI, 0, Txt(T::None));
+    setEntry(CboEncodeGUI, 0, Txt(T::None));
     // The panel's lists hold what the grid's list editor offers, in the same order.
     const std::pair<QComboBox*, int> lists[] = {
-        {p->CboScanGUI, ColScanAdd}, {p->CboWNGUI, ColWidth},     {p->CboBCLGUI, ColBcl},
-        {p->CboVoxGUI, ColVox},      {p->CboPttIDGUI, ColPttId}, {p->CboOptionGUI, ColOption},
+        {CboScanGUI, ColScanAdd}, {CboWNGUI, ColWidth},     {CboBCLGUI, ColBcl},
+        {CboVoxGUI, ColVox},      {CboPttIDGUI, ColPttId}, {CboOptionGUI, ColOption},
     };
     for (const auto& [list, col] : lists)
         setEntries(list, listItems(col));
     // Low, High in both programs, though Quarnel's grid list offers High first.
-    setEntries(p->CboTxPowerGUI, {Txt(T::Low1109), Txt(T::High1108)});
+    setEntries(CboTxPowerGUI, {Txt(T::Low1109), Txt(T::High1108)});
     fillSignalTypeList();
     // The auto-reply entries follow the language only in the simple signalling mode.
     if (st().SignalMode != '1' && st().SignalMode != '2')
-        setEntries(p->CboSignalGUI[1], {Txt(T::Off), Txt(T::On)});
+        setEntries(CboSignalGUI[1], {Txt(T::Off), Txt(T::On)});
 
-    p->CmdClearGUI->setText(Txt(T::Clear1325));
+    CmdClearGUI->setText(Txt(T::Clear1325));
 }
 
 void ChannelPanel::fillLists(const QStringList& tones)

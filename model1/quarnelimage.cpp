@@ -44,7 +44,7 @@ QString NormalizeFreq(const QString& text, FreqKind kind, const FreqLimits& limi
     const int k = kind == FreqKind::Transmit ? 1 : 0;
     const QString fallback = platform::formatFixed(limits.low[std::size_t(k)], 5);
     const auto f = typedFreq(text);
-    if (!f || !(inLimitPair(limits, *f, k) || inLimitPair(limits, *f, k + 2)))
+    if (!f || !inBand(limits, *f, kind))
         return fallback;
     return bcd::freqText(nearestOnRasters(*f * 100000, 250, 625));
 }

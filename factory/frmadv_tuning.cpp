@@ -76,17 +76,17 @@ void frmAdv::BuildTuningPages()
             layoutSegments(int(i));
 }
 
-void frmAdv::setTuningBand(int page, int low, int high, int width)
+void frmAdv::setTuningBand(const TuningBand& band)
 {
-    TuningPage& p = tuning_.pages.at(std::size_t(page));
-    p.low = low;
-    p.high = high;
-    p.segmentWidth = width;
-    Frame1.at(std::size_t(page))->setTitle(pageCaption(p));
+    TuningPage& p = tuning_.pages.at(std::size_t(band.page));
+    p.low = band.low;
+    p.high = band.high;
+    p.segmentWidth = band.width;
+    Frame1.at(std::size_t(band.page))->setTitle(pageCaption(p));
     for (const FactoryNode& n : st().profile->factory.tree)
-        if (n.band == page)
+        if (n.band == band.page)
             node(n.key)->setText(0, (n.text ? Txt(n.text) : n.fixedText) + pageCaption(p));
-    layoutSegments(page);
+    layoutSegments(band.page);
 }
 
 void frmAdv::makeTuningPage(int page)

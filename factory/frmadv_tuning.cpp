@@ -70,7 +70,7 @@ void frmAdv::makeTuningPages()
 
 void frmAdv::BuildTuningPages()
 {
-    tuning_ = st().profile->tuningLayout();
+    tuning_ = st().profile->tuningLayout(freqLimits());
     for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i)
         if (QTDevGrid[i])
             layoutSegments(int(i));

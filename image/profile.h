@@ -236,6 +236,7 @@ struct Profile {
     QString (*normalizeFreq)(const QString& text, FreqKind kind, const FreqLimits& limits) = nullptr;
     // A new image, its limit row and VFO records from the limits.
     void (*initMemData)(MemImage& image, const FreqLimits& limits) = nullptr;
-    // The factory window's gain and tuning pages; every program has them, and a factory tree.
-    TuningLayout (*tuningLayout)() = nullptr;
+    // The factory window's gain and tuning pages for the limits in force; every program has
+    // them, and a factory tree.
+    TuningLayout (*tuningLayout)(const FreqLimits& limits) = nullptr;
 };

@@ -28,7 +28,7 @@ MemImage& mem()
 
 TuningLayout layout()
 {
-    return st().profile->tuningLayout();
+    return st().profile->tuningLayout(freqLimits());
 }
 
 std::vector<TuningPage> pages()
@@ -85,7 +85,7 @@ private slots:
 
     void newImage()
     {
-        const AnalogValues v = RefreshAnalog(mem(), st().profile->tuningLayout().analogBase);
+        const AnalogValues v = RefreshAnalog(mem(), st().profile->tuningLayout(freqLimits()).analogBase);
         QStringList frames;
         for (int f = 0; f < 4; ++f)
             frames << QStringList{gainInputItems()[v.input[2 * f]], gainOutputItems()[v.output[2 * f]],

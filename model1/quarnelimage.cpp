@@ -13,6 +13,13 @@ constexpr int Pairs = 4;
 constexpr int VfoBand1 = 0x0810;
 constexpr int VfoBand2 = 0x0820;
 
+void ResetVfo(MemImage& image)
+{
+    const uint8_t* rec = image.ptr(FreqLimitAddr);
+    rebuildVfo(image, VfoBand1, rec);
+    rebuildVfo(image, VfoBand2, rec + 8);
+}
+
 }  // namespace
 
 FreqLimits DefaultFreqLimits()
@@ -24,13 +31,6 @@ void WriteFreqLimits(MemImage& image, const FreqLimits& limits)
 {
     storeLimitPairs(image, limits, Pairs);
     ResetVfo(image);
-}
-
-void ResetVfo(MemImage& image)
-{
-    const uint8_t* rec = image.ptr(FreqLimitAddr);
-    rebuildVfo(image, VfoBand1, rec);
-    rebuildVfo(image, VfoBand2, rec + 8);
 }
 
 void ReadFreqLimits(const MemImage& image, FreqLimits& limits)

@@ -52,13 +52,6 @@ void startProgram(const QString& name)
     InitMemData();
 }
 
-// Every byte of the tuning area different, none 0xFF, so a read and a write both show.
-void patternTuningArea()
-{
-    for (int a = 0x0F00; a <= 0x0FFF; ++a)
-        mem().at(a) = uint8_t((a * 7 + 3) % 254);
-}
-
 void randomImage(quint32 seed)
 {
     QRandomGenerator random(seed);
@@ -334,7 +327,7 @@ private slots:
         QFETCH(int, addr);
         startProgram(program);
         QCOMPARE(addressOf(page, part, row, col), addr);
-        patternTuningArea();
+        patternTuningArea(mem());
         std::vector<TuningTexts> texts = RefreshTuning(mem(), layout());
         QString& text = textOf(texts, pages(), page, part, row, col);
         QCOMPARE(text, QString::number(mem().at(addr)));

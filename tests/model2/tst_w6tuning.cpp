@@ -28,13 +28,6 @@ TuningPage tuningPage()
     return w6::tuningLayout(freqLimits()).pages.at(w6::TuningPageIndex);
 }
 
-// Every byte of the tuning area different, none 0xFF, so a clear and a move both show.
-void patternTuningArea()
-{
-    for (int a = 0x0F00; a <= 0x0FFF; ++a)
-        st().MemData.at(a) = uint8_t((a * 7 + 3) % 254);
-}
-
 }  // namespace
 
 class TestW6Limits : public QObject {
@@ -166,7 +159,7 @@ private slots:
         QFETCH(int, high);
         QFETCH(int, pastLast);
         setTuningRange(low, high);
-        patternTuningArea();
+        patternTuningArea(st().MemData);
         const MemImage before = st().MemData;
         const TuningLayout layout = w6::tuningLayout(freqLimits());
         ApplyTuning(st().MemData, layout, RefreshTuning(st().MemData, layout));
@@ -180,7 +173,7 @@ private slots:
     // stays out of the image.
     void hiddenRowsNeverWritten()
     {
-        patternTuningArea();
+        patternTuningArea(st().MemData);
         const MemImage before = st().MemData;
         std::vector<TuningTexts> texts = RefreshTuning(st().MemData, w6::tuningLayout(freqLimits()));
         textOf(texts, w6::tuningLayout(freqLimits()).pages, 2, TuningPart::TuningGrid, 1, 1) = QStringLiteral("9");

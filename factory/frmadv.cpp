@@ -116,7 +116,7 @@ frmAdv::frmAdv(QWidget* owner) : QDialog(owner)
     PicDev = new QWidget(this);
     const QRect area = profile().tuningArea;
     PicDev->setGeometry(twipsRect(area));
-    tuning_ = st().profile->tuningLayout();
+    tuning_ = st().profile->tuningLayout(freqLimits());
     // A page has a frame when a node of the tree shows it.
     for (const FactoryNode& n : profile().tree) {
         const std::size_t i = std::size_t(n.band);

@@ -5,6 +5,7 @@
 
 #include "image/analogpage.h"
 #include "image/freqsetpage.h"
+#include "image/profile.h"
 #include "image/tuningpages.h"
 #include "link/factorywindow.h"
 
@@ -144,9 +145,6 @@ public:
     void TxtTun2_Validate();
     // Takes the tuning layout afresh from the profile and lays out the pages' segments.
     void BuildTuningPages();
-    // Gives tuning page `page` another band: its caption, its node's text and its segments of
-    // `width` MHz.
-    void setTuningBand(int page, int low, int high, int width);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -169,6 +167,8 @@ private:
     void makeTuningPage(int page);
     // The deviation grid's segment columns, from the page's band.
     void layoutSegments(int page);
+    // Gives a tuning page another band: its caption, its node's text and its segments.
+    void setTuningBand(const TuningBand& band);
     bool tuningEvent(QObject* watched, QEvent* event);
 
     // A cell editor of the tuning pages: one box, with an editor of it on each page's grid.

@@ -116,8 +116,7 @@ void frmAdv::ApplyFreqSet()
         }
     }
     if (f.afterLimitsApplied)
-        if (const auto band = f.afterLimitsApplied(freqLimits()))
-            setTuningBand(band->page, band->low, band->high, band->width);
+        setTuningBand(f.afterLimitsApplied(freqLimits()));
     pageSettled(PageKind::FreqSet);
 }
 

@@ -70,23 +70,23 @@ void frmAdv::makeTuningPages()
 
 void frmAdv::BuildTuningPages()
 {
-    tuning_ = st().profile->tuningLayout();
+    tuning_ = st().profile->tuningLayout(freqLimits());
     for (std::size_t i = 0; i < tuning_.pages.size() && i < Frame1.size(); ++i)
         if (QTDevGrid[i])
             layoutSegments(int(i));
 }
 
-void frmAdv::setTuningBand(int page, int low, int high, int width)
+void frmAdv::setTuningBand(const TuningBand& band)
 {
-    TuningPage& p = tuning_.pages.at(std::size_t(page));
-    p.low = low;
-    p.high = high;
-    p.segmentWidth = width;
-    Frame1.at(std::size_t(page))->setTitle(pageCaption(p));
+    TuningPage& p = tuning_.pages.at(std::size_t(band.page));
+    p.low = band.low;
+    p.high = band.high;
+    p.segmentWidth = band.width;
+    Frame1.at(std::size_t(band.page))->setTitle(pageCaption(p));
     for (const FactoryNode& n : st().profile->factory.tree)
-        if (n.band == page)
+        if (n.band == band.page)
             node(n.key)->setText(0, (n.text ? Txt(n.text) : n.fixedText) + pageCaption(p));
-    layoutSegments(page);
+    layoutSegments(band.page);
 }
 
 void frmAdv::makeTuningPage(int page)

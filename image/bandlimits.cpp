@@ -67,6 +67,13 @@ bool inLimitPair(const FreqLimits& limits, double f, int k)
     return limits.low[std::size_t(k)] <= f && f < limits.high[std::size_t(k)];
 }
 
+bool inBand(const FreqLimits& limits, double f, FreqKind kind)
+{
+    // Mapped, not cast, so a stray value still picks a pair that exists.
+    const int k = kind == FreqKind::Transmit ? 1 : 0;
+    return inLimitPair(limits, f, k) || inLimitPair(limits, f, k + 2);
+}
+
 std::optional<double> typedFreq(const QString& text)
 {
     if (text.isEmpty())

@@ -38,6 +38,8 @@ bool readLimitPairs(const MemImage& image, FreqLimits& limits, int pairs);
 
 // Whether f lies in pair k.
 bool inLimitPair(const FreqLimits& limits, double f, int k);
+// Whether f lies in either pair of kind: pair 0 or 2 to receive, pair 1 or 3 to transmit.
+bool inBand(const FreqLimits& limits, double f, FreqKind kind);
 
 // A frequency as typed: an empty text is 0; a text with a "." is read by its leading number;
 // any other must be a number as a whole, read the user's way ("146,52" where the comma is the

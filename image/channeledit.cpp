@@ -60,13 +60,6 @@ void swapRows(ChannelCells& grid, int a, int b)
     setRow(grid, b, ta);
 }
 
-bool inTransmitBand(double f)
-{
-    const auto& lo = st().FreqLow;
-    const auto& hi = st().FreqHigh;
-    return (lo[1] <= f && f < hi[1]) || (lo[3] <= f && f < hi[3]);
-}
-
 // Index of text among the ids' texts in the current language, or -1.
 int indexOf(const QString& text, std::initializer_list<int> ids)
 {
@@ -124,7 +117,7 @@ void SetRxFreq(ChannelCells& grid, QString& text)
     if (!grid.cell(r, ColDecode).isEmpty())
         return;
     // A new channel: defaults for everything but the frequency just typed.
-    if (!rules.newTxInBandOnly || inTransmitBand(platform::val(text))) {
+    if (!rules.newTxInBandOnly || inBand(freqLimits(), platform::val(text), FreqKind::Transmit)) {
         grid.setCell(r, ColTxFreq, text);
         std::copy_n(rec.bytes(), 4, rec.bytes() + 4);
     } else {

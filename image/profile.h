@@ -10,7 +10,6 @@
 #include <QRect>
 #include <QString>
 #include <array>
-#include <optional>
 #include <vector>
 
 // A run of equal transfer blocks: blocks start at rows first, first + rows, ... up to last, and
@@ -156,8 +155,8 @@ struct FactoryProfile {
     // A limit changed since the page was last refreshed offers File New on apply.
     bool applyOffersNew = false;
     // Run with the limits just applied, once they are in the image: the tuning page that follows
-    // them, or none. None in the first program.
-    std::optional<TuningBand> (*afterLimitsApplied)(const FreqLimits& limits) = nullptr;
+    // them. Unset in the first program, whose pages keep their bands.
+    TuningBand (*afterLimitsApplied)(const FreqLimits& limits) = nullptr;
     // Opening a tuning page from the tree lays it out afresh from the profile's tuning layout
     // and reloads it from the image.
     bool reloadTuningOnOpen = false;
@@ -237,6 +236,7 @@ struct Profile {
     QString (*normalizeFreq)(const QString& text, FreqKind kind, const FreqLimits& limits) = nullptr;
     // A new image, its limit row and VFO records from the limits.
     void (*initMemData)(MemImage& image, const FreqLimits& limits) = nullptr;
-    // The factory window's gain and tuning pages; every program has them, and a factory tree.
-    TuningLayout (*tuningLayout)() = nullptr;
+    // The factory window's gain and tuning pages for the limits in force; every program has
+    // them, and a factory tree.
+    TuningLayout (*tuningLayout)(const FreqLimits& limits) = nullptr;
 };

@@ -13,6 +13,13 @@ constexpr int Pairs = 4;
 constexpr int VfoBand1 = 0x0810;
 constexpr int VfoBand2 = 0x0820;
 
+void ResetVfo(MemImage& image)
+{
+    const uint8_t* rec = image.ptr(FreqLimitAddr);
+    rebuildVfo(image, VfoBand1, rec);
+    rebuildVfo(image, VfoBand2, rec + 8);
+}
+
 }  // namespace
 
 FreqLimits DefaultFreqLimits()
@@ -26,13 +33,6 @@ void WriteFreqLimits(MemImage& image, const FreqLimits& limits)
     ResetVfo(image);
 }
 
-void ResetVfo(MemImage& image)
-{
-    const uint8_t* rec = image.ptr(FreqLimitAddr);
-    rebuildVfo(image, VfoBand1, rec);
-    rebuildVfo(image, VfoBand2, rec + 8);
-}
-
 void ReadFreqLimits(const MemImage& image, FreqLimits& limits)
 {
     if (!readLimitPairs(image, limits, Pairs))
@@ -44,7 +44,7 @@ QString NormalizeFreq(const QString& text, FreqKind kind, const FreqLimits& limi
     const int k = kind == FreqKind::Transmit ? 1 : 0;
     const QString fallback = platform::formatFixed(limits.low[std::size_t(k)], 5);
     const auto f = typedFreq(text);
-    if (!f || !(inLimitPair(limits, *f, k) || inLimitPair(limits, *f, k + 2)))
+    if (!f || !inBand(limits, *f, kind))
         return fallback;
     return bcd::freqText(nearestOnRasters(*f * 100000, 250, 625));
 }

@@ -10,7 +10,6 @@ namespace quarnel {
 
 FreqLimits DefaultFreqLimits();
 void WriteFreqLimits(MemImage& image, const FreqLimits& limits);
-void ResetVfo(MemImage& image);
 void ReadFreqLimits(const MemImage& image, FreqLimits& limits);
 // The frequency to store for a typed text: in either band of the direction kind, rounded
 // to the nearer of the 2.5 kHz and 6.25 kHz grids; otherwise that direction's band-1 lower limit.

@@ -168,7 +168,8 @@ const Profile& quarnelProfile()
         q.readFreqLimits = quarnel::ReadFreqLimits;
         q.normalizeFreq = quarnel::NormalizeFreq;
         q.initMemData = quarnel::InitMemData;
-        q.tuningLayout = quarnelTuningLayout;
+        // Its bands are fixed, whatever the limits.
+        q.tuningLayout = [](const FreqLimits&) { return quarnelTuningLayout(); };
         q.link = quarnelLink();
         q.features.functionExtras = true;
         q.features.functionLayout = quarnelFunctionLayout();

@@ -14,7 +14,7 @@ constexpr double HighestLimit = 530;
 
 // After applied limits the tuning page follows the new range in caption, node and segments, in
 // 10 MHz steps whatever the range; opening the page again lays it out by its own rule.
-std::optional<TuningBand> relabelTuningPage(const FreqLimits& limits)
+TuningBand relabelTuningPage(const FreqLimits& limits)
 {
     return TuningBand{TuningPageIndex, limits.low[TuningRange], limits.high[TuningRange], 10};
 }

@@ -41,6 +41,13 @@ QString mhzText(double mhz)
     return platform::formatFixed(mhz, 5);
 }
 
+void ResetVfo(MemImage& image)
+{
+    const uint8_t* rec = image.ptr(FreqLimitAddr);
+    for (int row : VfoRows)
+        rebuildVfo(image, row * 16, rec);
+}
+
 }  // namespace
 
 FreqLimits DefaultFreqLimits()
@@ -59,13 +66,6 @@ void WriteFreqLimits(MemImage& image, const FreqLimits& limits)
         rec[13] = limits.low[TuningRange] % 10 >= 5 ? 0x50 : 0x00;
     rec[14] = rec[15] = 0xFF;
     ResetVfo(image);
-}
-
-void ResetVfo(MemImage& image)
-{
-    const uint8_t* rec = image.ptr(FreqLimitAddr);
-    for (int row : VfoRows)
-        rebuildVfo(image, row * 16, rec);
 }
 
 void ReadFreqLimits(const MemImage& image, FreqLimits& limits)

@@ -13,7 +13,6 @@ inline constexpr int TuningRange = 2;
 
 FreqLimits DefaultFreqLimits();
 void WriteFreqLimits(MemImage& image, const FreqLimits& limits);
-void ResetVfo(MemImage& image);
 void ReadFreqLimits(const MemImage& image, FreqLimits& limits);
 // The frequency to store for a typed text against the pair of kind only: inside, the nearer of
 // the 5 kHz and 6.25 kHz steps; at or above the high limit just below it; else the low limit.

@@ -45,10 +45,10 @@ TuningPage hiddenPage(int table, int appliedFrom)
 
 }  // namespace
 
-TuningLayout tuningLayout()
+TuningLayout tuningLayout(const FreqLimits& limits)
 {
-    const int low = st().FreqLow[TuningRange];
-    const int high = st().FreqHigh[TuningRange];
+    const int low = limits.low[TuningRange];
+    const int high = limits.high[TuningRange];
 
     TuningLayout l;
     l.analogBase = 0x0F00;

@@ -91,6 +91,18 @@ Answer fromQt(int b)
     }
 }
 
+// Converts the programs' "Description (*.ext)|*.ext" filter into Qt's form.
+QString qtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& desc = parts[i];
+        out << (desc.contains(QLatin1Char('(')) ? desc : desc + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')'));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
 class DialogPrompts final : public Prompts {
 public:
     Answer message(const MessageBox& box) override
@@ -161,17 +173,6 @@ void setPromptParent(QWidget* parent)
 QWidget* promptOwner()
 {
     return owner();
-}
-
-QString qtFilter(const QString& filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& desc = parts[i];
-        out << (desc.contains(QLatin1Char('(')) ? desc : desc + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')'));
-    }
-    return out.join(QStringLiteral(";;"));
 }
 
 }  // namespace platform

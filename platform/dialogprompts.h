@@ -13,7 +13,4 @@ void setPromptParent(QWidget* parent);
 // The window a prompt shown now sits over: the modal window open, else the prompt parent.
 QWidget* promptOwner();
 
-// Converts the programs' "Description (*.ext)|*.ext" filter into Qt's form.
-QString qtFilter(const QString& filter);
-
 }  // namespace platform

@@ -144,6 +144,30 @@ private slots:
         QCOMPARE(NormalizeFreq(QStringLiteral("145"), FreqKind::Transmit, limits), QStringLiteral("145.00000"));
         QCOMPARE(NormalizeFreq(QStringLiteral("405"), FreqKind::Receive, limits), QStringLiteral("405.00000"));
     }
+
+    // A kind's band is its two pairs, each low inclusive and high exclusive.
+    void inBandOfKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("f");
+        QTest::addColumn<bool>("in");
+        QTest::newRow("receive pair 0") << 0 << 405.0 << true;
+        QTest::newRow("receive pair 2") << 0 << 172.0 << true;
+        QTest::newRow("receive pair 2's high") << 0 << 174.0 << false;
+        QTest::newRow("transmit pair 1's low") << 1 << 410.0 << true;
+        QTest::newRow("transmit below pair 1") << 1 << 405.0 << false;
+        QTest::newRow("transmit below pair 3") << 1 << 139.0 << false;
+        QTest::newRow("transmit pair 3's low") << 1 << 140.0 << true;
+        QTest::newRow("transmit above pair 3") << 1 << 172.0 << false;
+    }
+    void inBandOfKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, f);
+        QFETCH(bool, in);
+        const FreqLimits limits{{400, 410, 136, 140}, {490, 480, 174, 170}};
+        QCOMPARE(inBand(limits, f, FreqKind(kind)), in);
+    }
 };
 
 QUARNEL_TEST(TestBandLimits)

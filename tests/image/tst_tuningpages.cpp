@@ -28,7 +28,7 @@ MemImage& mem()
 
 TuningLayout layout()
 {
-    return st().profile->tuningLayout();
+    return st().profile->tuningLayout(freqLimits());
 }
 
 std::vector<TuningPage> pages()
@@ -50,13 +50,6 @@ void startProgram(const QString& name)
 {
     resetState(name == QLatin1String("W6") ? w6Profile() : quarnelProfile());
     InitMemData();
-}
-
-// Every byte of the tuning area different, none 0xFF, so a read and a write both show.
-void patternTuningArea()
-{
-    for (int a = 0x0F00; a <= 0x0FFF; ++a)
-        mem().at(a) = uint8_t((a * 7 + 3) % 254);
 }
 
 void randomImage(quint32 seed)
@@ -85,7 +78,7 @@ private slots:
 
     void newImage()
     {
-        const AnalogValues v = RefreshAnalog(mem(), st().profile->tuningLayout().analogBase);
+        const AnalogValues v = RefreshAnalog(mem(), st().profile->tuningLayout(freqLimits()).analogBase);
         QStringList frames;
         for (int f = 0; f < 4; ++f)
             frames << QStringList{gainInputItems()[v.input[2 * f]], gainOutputItems()[v.output[2 * f]],
@@ -334,7 +327,7 @@ private slots:
         QFETCH(int, addr);
         startProgram(program);
         QCOMPARE(addressOf(page, part, row, col), addr);
-        patternTuningArea();
+        patternTuningArea(mem());
         std::vector<TuningTexts> texts = RefreshTuning(mem(), layout());
         QString& text = textOf(texts, pages(), page, part, row, col);
         QCOMPARE(text, QString::number(mem().at(addr)));

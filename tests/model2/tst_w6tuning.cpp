@@ -25,14 +25,7 @@ void setTuningRange(int low, int high)
 
 TuningPage tuningPage()
 {
-    return w6::tuningLayout().pages.at(w6::TuningPageIndex);
-}
-
-// Every byte of the tuning area different, none 0xFF, so a clear and a move both show.
-void patternTuningArea()
-{
-    for (int a = 0x0F00; a <= 0x0FFF; ++a)
-        st().MemData.at(a) = uint8_t((a * 7 + 3) % 254);
+    return w6::tuningLayout(freqLimits()).pages.at(w6::TuningPageIndex);
 }
 
 }  // namespace
@@ -166,9 +159,9 @@ private slots:
         QFETCH(int, high);
         QFETCH(int, pastLast);
         setTuningRange(low, high);
-        patternTuningArea();
+        patternTuningArea(st().MemData);
         const MemImage before = st().MemData;
-        const TuningLayout layout = w6::tuningLayout();
+        const TuningLayout layout = w6::tuningLayout(freqLimits());
         ApplyTuning(st().MemData, layout, RefreshTuning(st().MemData, layout));
         for (int a = 0; a < st().MemData.size(); ++a) {
             const bool cleared = (a >= 0x0F2D && a <= 0x0F60) || (a >= pastLast && a <= 0x0F8F);
@@ -180,12 +173,12 @@ private slots:
     // stays out of the image.
     void hiddenRowsNeverWritten()
     {
-        patternTuningArea();
+        patternTuningArea(st().MemData);
         const MemImage before = st().MemData;
-        std::vector<TuningTexts> texts = RefreshTuning(st().MemData, w6::tuningLayout());
-        textOf(texts, w6::tuningLayout().pages, 2, TuningPart::TuningGrid, 1, 1) = QStringLiteral("9");
-        textOf(texts, w6::tuningLayout().pages, 3, TuningPart::TuningGrid, 2, 3) = QStringLiteral("9");
-        ApplyTuning(st().MemData, w6::tuningLayout(), texts);
+        std::vector<TuningTexts> texts = RefreshTuning(st().MemData, w6::tuningLayout(freqLimits()));
+        textOf(texts, w6::tuningLayout(freqLimits()).pages, 2, TuningPart::TuningGrid, 1, 1) = QStringLiteral("9");
+        textOf(texts, w6::tuningLayout(freqLimits()).pages, 3, TuningPart::TuningGrid, 2, 3) = QStringLiteral("9");
+        ApplyTuning(st().MemData, w6::tuningLayout(freqLimits()), texts);
         QCOMPARE(st().MemData.at(0x0FE2), before.at(0x0FE2));
         QCOMPARE(st().MemData.at(0x0FF0), before.at(0x0FF0));
     }
@@ -193,7 +186,7 @@ private slots:
     // A new image: the tuning page's values and the analog page's, none of them a red 0.
     void newImage()
     {
-        const std::vector<TuningTexts> texts = RefreshTuning(st().MemData, w6::tuningLayout());
+        const std::vector<TuningTexts> texts = RefreshTuning(st().MemData, w6::tuningLayout(freqLimits()));
         const TuningTexts& page = texts.at(w6::TuningPageIndex);
         QCOMPARE(page.mid(0, 9), QStringList({"80", "75", "85", "210", "210", "210", "52", "82", "118"}));
         QCOMPARE(page.mid(9, 2), QStringList({"128", "128"}));

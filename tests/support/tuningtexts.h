@@ -1,6 +1,8 @@
 #pragma once
-// A cell or box of a tuning page in the texts the pages show, by its place.
+// A cell or box of a tuning page in the texts the pages show, by its place, and a tuning area
+// that shows what a refresh and an apply touch.
 
+#include "image/memimage.h"
 #include "image/tuningpages.h"
 
 #include <QString>
@@ -18,4 +20,12 @@ inline QString& textOf(std::vector<TuningTexts>& texts, const std::vector<Tuning
     none.clear();
     QTest::qFail("no such cell", __FILE__, __LINE__);
     return none;
+}
+
+// Every byte of the tuning area different, none 0xFF, so a read, a write, a clear and a move
+// all show.
+inline void patternTuningArea(MemImage& image)
+{
+    for (int a = 0x0F00; a <= 0x0FFF; ++a)
+        image.at(a) = uint8_t((a * 7 + 3) % 254);
 }

@@ -64,6 +64,15 @@ struct FactoryState {
     ~FactoryState() { setMainHost(nullptr); }
 };
 
+// `size` bytes of calibration rows as a radio holds them: every byte set, none 0xFF.
+inline QByteArray calibrationRows(int size)
+{
+    QByteArray rows(size, 0);
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i] = char(i % 200 + 20);
+    return rows;
+}
+
 // A page in a failed comparison, as the tree names it.
 inline char* toString(const frmAdv::Page& page)
 {

@@ -159,6 +159,13 @@ inline void typeTuning(frmAdv& w, int band, int row, int col, const char* text)
     typeEnter(w.TxtTun, text);
 }
 
+// The same in the deviation grid of that page.
+inline void typeDeviation(frmAdv& w, int band, int row, int col, const char* text)
+{
+    clickCell(w.QTDevGrid.at(std::size_t(band)), row, col);
+    typeEnter(w.TxtTun2, text);
+}
+
 // A window opened over another that has just hidden itself: the activation may still be on
 // its way, so wait until the window is the active one.
 inline bool takesKeys(QWidget* w)

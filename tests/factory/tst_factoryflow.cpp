@@ -174,8 +174,7 @@ private slots:
         logIn([&](frmAdv& adv) {
             if (tuning) {
                 clickNode(adv, QStringLiteral("B1"));
-                clickCell(adv.QTDevGrid[1], 1, 1);
-                typeEnter(adv.TxtTun2, "77");
+                typeDeviation(adv, 1, 1, 1, "77");
                 clickNode(adv, QStringLiteral("A"));
                 keptText = adv.QTDevGrid[1]->textMatrix(1, 1);
             } else {

@@ -177,13 +177,11 @@ private slots:
             reached = true;
             if (tuning) {
                 clickNode(w, "B1");
-                clickCell(w.QTDevGrid[1], 1, 1);
-                typeEnter(w.TxtTun2, "77");
+                typeDeviation(w, 1, 1, 1, "77");
                 clickNode(w, "A");
                 keptText = w.QTDevGrid[1]->textMatrix(1, 1);
             } else {
-                clickCell(w, 3, 2);
-                typeEnter(w.TxtFreqSet, "490");
+                typeLimit(w, 3, 2, "490");
                 clickNode(w, "B1");
                 keptText = w.GridFreqSet->textMatrix(3, 2);
             }
@@ -192,8 +190,7 @@ private slots:
             if (apply) {
                 QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
                 clickNode(w, "A");
-                clickCell(w, 3, 2);
-                typeEnter(w.TxtFreqSet, "490");
+                typeLimit(w, 3, 2, "490");
                 QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
                 clickNode(w, "B1");
                 QCOMPARE(w.QTDevGrid[1]->textMatrix(1, 1), QStringLiteral("77"));
@@ -245,8 +242,7 @@ private slots:
         QTest::mouseClick(w.CmdAdv(1), Qt::LeftButton);
         QVERIFY(waitFor([&] { return f.radio->blocksAnswered() == 2; }));
 
-        clickCell(w.QTDevGrid[1], 1, 1);
-        typeEnter(w.TxtTun2, "77");
+        typeDeviation(w, 1, 1, 1, "77");
         f.prompts.answers << Answer::Yes;
         QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
         clickNode(w, "A");

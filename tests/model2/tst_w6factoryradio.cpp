@@ -322,8 +322,7 @@ private slots:
 
             clickNode(w, "B1");
             QCOMPARE(w.QTDevGrid[1]->cols(), 9);
-            clickCell(w.QTDevGrid[1], 2, 8);
-            typeEnter(w.TxtTun2, "123");
+            typeDeviation(w, 1, 2, 8, "123");
             prompts.answers << Answer::Yes;
             QTest::mouseClick(w.CmdAdv(1), Qt::LeftButton);
             QVERIFY(waitFor([&] { return buttonsFree(w); }));

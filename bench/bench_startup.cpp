@@ -358,30 +358,31 @@ bool benchWindows(const char* program, const Profile& profile, int runs)
     std::printf("%s: opening of each window, from its command to the window shown (%s, %d openings after a "
                 "first; target < %.0f ms)\n",
                 program, qPrintable(QGuiApplication::platformName()), runs, kTargetMs);
+    const MainWidgets& controls = ui(*main);
     bool ok = true;
     QStringList pagesDone;
     for (char mode : {'0', '1', '2'}) {
         // As after a read from a radio of that mode: the features tree follows it.
         st().SignalMode = mode;
         main->RefreshChannels();
-        const FeatureNodes nodes = featureNodes(ui(*main).mnuProgram_OPSign);
+        const FeatureNodes nodes = featureNodes(controls.mnuProgram_OPSign);
         ok = ok && timeWindow(QStringLiteral("Optional features, signalling mode %1 (on %2)").arg(mode).arg(nodes.shown),
-                              byEntry(ui(*main).mnuProgram_OPSign, "FrmOpSign"), runs);
+                              byEntry(controls.mnuProgram_OPSign, "FrmOpSign"), runs);
         for (const auto& [key, caption] : nodes.pages) {
             if (caption == nodes.shown || pagesDone.contains(key))
                 continue;
             pagesDone << key;
             ok = ok && timeWindow(QStringLiteral("  page %1 (tree click)").arg(caption),
-                                  byPage(ui(*main).mnuProgram_OPSign, key), runs);
+                                  byPage(controls.mnuProgram_OPSign, key), runs);
         }
     }
     st().SignalMode = '0';
     main->RefreshChannels();
-    ok = ok && timeWindow(QStringLiteral("RADIO (FM presets)"), byEntry(ui(*main).mnuProgram_ANI, "frmRadio"), runs);
-    ok = ok && timeWindow(QStringLiteral("Embedded Message"), byEntry(ui(*main).mnuProgram_EmbMsg, "frmEmbMsg"), runs);
-    ok = ok && timeWindow(QStringLiteral("Password"), byEntry(ui(*main).mnuProgram_Advanced, "frmLogin"), runs);
+    ok = ok && timeWindow(QStringLiteral("RADIO (FM presets)"), byEntry(controls.mnuProgram_ANI, "frmRadio"), runs);
+    ok = ok && timeWindow(QStringLiteral("Embedded Message"), byEntry(controls.mnuProgram_EmbMsg, "frmEmbMsg"), runs);
+    ok = ok && timeWindow(QStringLiteral("Password"), byEntry(controls.mnuProgram_Advanced, "frmLogin"), runs);
     ok = ok && timeWindow(QStringLiteral("Factory (from OK on the password)"),
-                          byPassword(ui(*main).mnuProgram_Advanced), runs);
+                          byPassword(controls.mnuProgram_Advanced), runs);
     ok = ok && timeWindow(QStringLiteral("  of it, the password check"), passwordCheck(), runs, false);
     return ok;
 }

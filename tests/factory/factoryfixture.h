@@ -64,6 +64,15 @@ struct FactoryState {
     ~FactoryState() { setMainHost(nullptr); }
 };
 
+// `size` bytes of calibration rows as a radio holds them: every byte set, none 0xFF.
+inline QByteArray calibrationRows(int size)
+{
+    QByteArray rows(size, 0);
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i] = char(i % 200 + 20);
+    return rows;
+}
+
 // A page in a failed comparison, as the tree names it.
 inline char* toString(const frmAdv::Page& page)
 {
@@ -148,6 +157,13 @@ inline void typeTuning(frmAdv& w, int band, int row, int col, const char* text)
 {
     clickCell(w.TunGrid.at(std::size_t(band)), row, col);
     typeEnter(w.TxtTun, text);
+}
+
+// The same in the deviation grid of that page.
+inline void typeDeviation(frmAdv& w, int band, int row, int col, const char* text)
+{
+    clickCell(w.QTDevGrid.at(std::size_t(band)), row, col);
+    typeEnter(w.TxtTun2, text);
 }
 
 // A window opened over another that has just hidden itself: the activation may still be on

@@ -53,15 +53,6 @@ QPushButton* writeShown(frmAdv& w)
     return nullptr;
 }
 
-// Calibration rows as a radio holds them: every byte its own value, none 0xFF.
-QByteArray tuningRows()
-{
-    QByteArray rows(0x1000 - 0x0EE0, 0);
-    for (int i = 0; i < rows.size(); ++i)
-        rows[i] = char(i % 200 + 20);
-    return rows;
-}
-
 }  // namespace
 
 class TestFactoryFlow : public QObject {
@@ -164,12 +155,13 @@ private slots:
         const QByteArray limits = QByteArray::fromHex("40004900400049001360174013601740");
         QByteArray radio = patternMemory(f.radio->memory().size(), 3);
         radio.replace(0x0D00, 16, limits);
-        radio.replace(0x0EE0, tuningRows().size(), tuningRows());
+        const QByteArray tuningRows = calibrationRows(0x1000 - 0x0EE0);
+        radio.replace(0x0EE0, tuningRows.size(), tuningRows);
         f.radio->memory() = radio;
         MainWindow w;
         QVERIFY(showActive(w));
         // The radio's calibration was read before.
-        put(st().MemData, 0x0EE0, tuningRows());
+        put(st().MemData, 0x0EE0, tuningRows);
         putChannel(1, 446.0, QStringLiteral("KEEP"));
         const MemImage before = st().MemData;
 
@@ -182,8 +174,7 @@ private slots:
         logIn([&](frmAdv& adv) {
             if (tuning) {
                 clickNode(adv, QStringLiteral("B1"));
-                clickCell(adv.QTDevGrid[1], 1, 1);
-                typeEnter(adv.TxtTun2, "77");
+                typeDeviation(adv, 1, 1, 1, "77");
                 clickNode(adv, QStringLiteral("A"));
                 keptText = adv.QTDevGrid[1]->textMatrix(1, 1);
             } else {

@@ -120,8 +120,7 @@ private slots:
         QCOMPARE(w.AdvChanged(), -1);
 
         // Typed 300 is 255; an emptied cell is a red 0.
-        clickCell(w.QTDevGrid[1], 2, 2);
-        typeEnter(w.TxtTun2, "300");
+        typeDeviation(w, 1, 2, 2, "300");
         QCOMPARE(w.QTDevGrid[1]->textMatrix(2, 2), QStringLiteral("255"));
         clickCell(w.QTDevGrid[1], 3, 2);
         QTest::keyClick(w.TxtTun2, Qt::Key_Backspace);
@@ -186,8 +185,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         clickNode(w, "B0");
-        clickCell(w.QTDevGrid[0], 1, 8);
-        typeEnter(w.TxtTun2, "9");
+        typeDeviation(w, 0, 1, 8, "9");
         QCOMPARE(w.DevCol, 9);
 
         clickNode(w, "B2");
@@ -331,8 +329,7 @@ private slots:
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         clickNode(w, "B1");
-        clickCell(w.QTDevGrid[1], 1, 1);
-        typeEnter(w.TxtTun2, "42");
+        typeDeviation(w, 1, 1, 1, "42");
         const QByteArray before = st().MemData.toByteArray();
         prompts.answers << Answer(answer);
         clickNode(w, "A");

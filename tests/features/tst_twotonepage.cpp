@@ -37,13 +37,10 @@ QStringList rowOf(const FlexGrid* g, int row)
 // Shows the window on its 2-tone page; false when the window never became active.
 bool showPage(FrmOpSign& w)
 {
-    w.show();
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w))
+    if (!showActive(w))
         return false;
-    for (int i = 1; i <= w.nodeCount(); ++i)
-        if (w.node(i)->data(0, Qt::UserRole).toString() == QLatin1String("C3"))
-            clickNode(w.TreeOPS, w.node(i));
+    if (QTreeWidgetItem* node = nodeOf(w, QStringLiteral("C3")))
+        clickNode(w.TreeOPS, node);
     return true;
 }
 

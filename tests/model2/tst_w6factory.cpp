@@ -339,8 +339,7 @@ private slots:
         ScriptedPrompts prompts;
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
-        clickCell(w, 1, 1);
-        typeEnter(w.TxtFreqSet, "136");
+        typeLimit(w, 1, 1, "136");
         QCOMPARE(w.AdvChanged(), -1);
         w.CmdAdv(2)->click();
         QVERIFY(!w.isVisible());

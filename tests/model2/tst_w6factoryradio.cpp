@@ -39,20 +39,12 @@ QByteArray rowOf(const QByteArray& memory, int row)
     return memory.mid(row * 16, 16);
 }
 
-// Calibration rows as a radio holds them: every byte its own value, none 0xFF.
-QByteArray tuningRows()
-{
-    QByteArray rows(0x100, 0);
-    for (int i = 0; i < rows.size(); ++i)
-        rows[i] = char(i % 200 + 20);
-    return rows;
-}
-
-// The tuning rows once the page, as loaded from tuningRows(), is applied with `dev` typed
-// into the first deviation cell: the apply clears the unread run before the deviation table.
+// The tuning rows once the page, as loaded from calibrationRows(0x100), is applied with `dev`
+// typed into the first deviation cell: the apply clears the unread run before the deviation
+// table.
 QByteArray tuningApplied(int dev)
 {
-    QByteArray rows = tuningRows();
+    QByteArray rows = calibrationRows(0x100);
     rows.replace(0x2D, 0x61 - 0x2D, QByteArray(0x61 - 0x2D, char(0xFF)));
     rows[0x61] = char(dev);
     return rows;
@@ -165,10 +157,10 @@ private slots:
         QVERIFY(showActive(main));
         QByteArray memory = patternMemory(radio.memory().size(), 5);
         memory.replace(0x0D00, 16, imageBytes(0x0D00, 16));
-        memory.replace(0x0F00, 0x100, tuningRows());
+        memory.replace(0x0F00, 0x100, calibrationRows(0x100));
         radio.memory() = memory;
         // The radio's calibration was read before.
-        put(st().MemData, 0x0F00, tuningRows());
+        put(st().MemData, 0x0F00, calibrationRows(0x100));
         const MemImage before = st().MemData;
 
         prompts.answers << Answer::Cancel << Answer(answer);
@@ -185,13 +177,11 @@ private slots:
             reached = true;
             if (tuning) {
                 clickNode(w, "B1");
-                clickCell(w.QTDevGrid[1], 1, 1);
-                typeEnter(w.TxtTun2, "77");
+                typeDeviation(w, 1, 1, 1, "77");
                 clickNode(w, "A");
                 keptText = w.QTDevGrid[1]->textMatrix(1, 1);
             } else {
-                clickCell(w, 3, 2);
-                typeEnter(w.TxtFreqSet, "490");
+                typeLimit(w, 3, 2, "490");
                 clickNode(w, "B1");
                 keptText = w.GridFreqSet->textMatrix(3, 2);
             }
@@ -200,8 +190,7 @@ private slots:
             if (apply) {
                 QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
                 clickNode(w, "A");
-                clickCell(w, 3, 2);
-                typeEnter(w.TxtFreqSet, "490");
+                typeLimit(w, 3, 2, "490");
                 QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
                 clickNode(w, "B1");
                 QCOMPARE(w.QTDevGrid[1]->textMatrix(1, 1), QStringLiteral("77"));
@@ -246,21 +235,20 @@ private slots:
     {
         LinkFixture f(stoppingAfter(2, 2), w6Profile());
         cloneTiming().replyTimeout = 100;
-        put(st().MemData, 0x0F00, tuningRows());
+        put(st().MemData, 0x0F00, calibrationRows(0x100));
         frmAdv w(nullptr);
         QVERIFY(showActive(w));
         clickNode(w, "B1");
         QTest::mouseClick(w.CmdAdv(1), Qt::LeftButton);
         QVERIFY(waitFor([&] { return f.radio->blocksAnswered() == 2; }));
 
-        clickCell(w.QTDevGrid[1], 1, 1);
-        typeEnter(w.TxtTun2, "77");
+        typeDeviation(w, 1, 1, 1, "77");
         f.prompts.answers << Answer::Yes;
         QTest::mouseClick(w.CmdAdv(3), Qt::LeftButton);
         clickNode(w, "A");
         const QString save = QStringLiteral("Data has been changed,Save?");
         QVERIFY(!f.prompts.texts().contains(save));
-        QCOMPARE(bytesAt(st().MemData, 0x0F00, 0x100), tuningRows());
+        QCOMPARE(bytesAt(st().MemData, 0x0F00, 0x100), calibrationRows(0x100));
         QCOMPARE(w.AdvChanged(), -1);
         QCOMPARE(w.pageShown(), frmAdv::Page::tuning(1));
         QCOMPARE(nodeKey(w), QStringLiteral("B1"));
@@ -334,8 +322,7 @@ private slots:
 
             clickNode(w, "B1");
             QCOMPARE(w.QTDevGrid[1]->cols(), 9);
-            clickCell(w.QTDevGrid[1], 2, 8);
-            typeEnter(w.TxtTun2, "123");
+            typeDeviation(w, 1, 2, 8, "123");
             prompts.answers << Answer::Yes;
             QTest::mouseClick(w.CmdAdv(1), Qt::LeftButton);
             QVERIFY(waitFor([&] { return buttonsFree(w); }));

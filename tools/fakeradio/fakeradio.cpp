@@ -262,6 +262,9 @@ void FakeRadio::answer(const QByteArray& request)
 
 void FakeRadio::transmit(const QByteArray& reply, bool isBlock, qint64 earliest)
 {
+    // A late reply may come after the device vanished: there is no line left to put it on.
+    if (master_ < 0)
+        return;
     if (!options_.paced) {
         writeOut(reply);
         endReply(isBlock);
@@ -352,16 +355,16 @@ QByteArray FakeRadio::replyTo(const QByteArray& request, bool* isBlock)
 
 void FakeRadio::writeOut(const QByteArray& bytes)
 {
-    if (master_ < 0)
-        return;
     unsent_ += bytes;
     flushOut();
 }
 
+// Only records where the reply ends: what the terminal did not take from writeOut goes out
+// once it is writable, not by another write that would find it as full.
 void FakeRadio::endReply(bool isBlock)
 {
     replyEnds_.append({handed_ + unsent_.size(), isBlock});
-    flushOut();
+    settleReplies();
 }
 
 // A pseudo-terminal's master takes part of a write, or nothing, while the program has not
@@ -369,7 +372,7 @@ void FakeRadio::endReply(bool isBlock)
 // byte the radio sends, so neither does this.
 void FakeRadio::flushOut()
 {
-    while (!unsent_.isEmpty() && master_ >= 0) {
+    while (!unsent_.isEmpty()) {
         const ssize_t n = ::write(master_, unsent_.constData(), size_t(unsent_.size()));
         if (n > 0) {
             unsent_.remove(0, n);
@@ -385,14 +388,14 @@ void FakeRadio::flushOut()
         handed_ += unsent_.size();
         unsent_.clear();
     }
-    if (writable_)
-        writable_->setEnabled(!unsent_.isEmpty());
-    while (!replyEnds_.isEmpty() && replyEnds_.first().at <= handed_)
-        sent(replyEnds_.takeFirst().isBlock);
+    writable_->setEnabled(!unsent_.isEmpty());
+    settleReplies();
 }
 
-void FakeRadio::sent(bool isBlock)
+// A block counts as answered once its last byte is out.
+void FakeRadio::settleReplies()
 {
-    if (isBlock && master_ >= 0)
-        ++blocks_;
+    while (!replyEnds_.isEmpty() && replyEnds_.first().at <= handed_)
+        if (replyEnds_.takeFirst().isBlock)
+            ++blocks_;
 }

@@ -100,11 +100,12 @@ private:
     // Sends a reply whose first byte may start on the line at `earliest` (on clock_).
     void transmit(const QByteArray& reply, bool isBlock, qint64 earliest);
     void pump();
-    // Puts bytes on the line; the reply they end counts as sent once all of them are out.
+    // Puts bytes on the line, while the device is open; the reply they end counts as sent once
+    // all of them are out.
     void writeOut(const QByteArray& bytes);
     void endReply(bool isBlock);
     void flushOut();
-    void sent(bool isBlock);
+    void settleReplies();
     int currentBaud() const;
 
     // A paced reply on its way out; its byte i is on the line at start + (i + 1) byte times.

@@ -175,7 +175,8 @@ private slots:
                     }
                     return texts;
                 };
-                QTest::qWaitFor([&] { return clippedTexts().isEmpty(); }, 1000);
+                // Columns settle after the dialog shows; what is still clipped is checked below.
+                (void)QTest::qWaitFor([&] { return clippedTexts().isEmpty(); }, 1000);
                 clipped = clippedTexts();
             }
             modal->close();

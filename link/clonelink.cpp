@@ -40,6 +40,7 @@ bool CloneLink::openPort(QString& error)
     MSComm1.setInBufferSize(1024);
     MSComm1.setOutBufferSize(512);
     MSComm1.setCommPort(st().ComPortNo);
+    MSComm1.setDropWhileSending(true);
     if (!MSComm1.setSettings(QStringLiteral("9600,N,8,1")) || !MSComm1.open()) {
         error = MSComm1.errorString();
         return false;
@@ -51,7 +52,7 @@ bool CloneLink::openPort(QString& error)
 
 void CloneLink::begin()
 {
-    resending_ = false;
+    awaitQuiet_ = false;
     machine.start();
     tmrSend.start(cloneTiming().sendInterval);
 }
@@ -81,15 +82,22 @@ void CloneLink::tmrSend_Timer()
     if (idle())
         return;
     tmrSend.stop();
-    if (resending_ && !lineQuiet())
+    if (awaitQuiet_ && !lineQuiet())
         return;
-    resending_ = false;
+    if (!awaitQuiet_ && MSComm1.sending()) {
+        // A packet goes out only once the one before it has left.
+        tmrSend.start(MSComm1.msecsUntilSent());
+        return;
+    }
+    awaitQuiet_ = false;
     MSComm1.clearOutBuffer();
     if (machine.clearsInputBeforeSend())
         MSComm1.clearInBuffer();
     const QByteArray packet = machine.send();
+    awaited_ = machine.ReplyLength;
     MSComm1.setRThreshold(machine.ReplyLength);
     const bool sent = MSComm1.output(packet);
+    replyDue_.setRemainingTime(MSComm1.msecsUntilSent() + MSComm1.wireMsecs(awaited_), Qt::PreciseTimer);
     const bool last = machine.CloneStep == StepEnd;
     tmrOvertime.start(last ? cloneTiming().endTimeout : cloneTiming().replyTimeout);
     owner_.packetSent();
@@ -108,6 +116,8 @@ void CloneLink::MSComm1_OnComm()
     tmrOvertime.stop();
     MSComm1.setInputLen(machine.ReplyLength);
     const QByteArray reply = MSComm1.input();
+    // More came than the reply: the rest of a doubled reply, or noise, may still be arriving.
+    const bool leftOver = MSComm1.inBufferCount() > 0;
     const int progress = machine.progressValue();
     QPointer<CloneLink> self(this);
     asking_ = true;
@@ -119,7 +129,9 @@ void CloneLink::MSComm1_OnComm()
         return;
     if (machine.progressValue() != progress)
         owner_.progressed();
-    if (verdict == CloneMachine::Verdict::Next)
+    if (verdict == CloneMachine::Verdict::Next && leftOver)
+        sendWhenQuiet(0);
+    else if (verdict == CloneMachine::Verdict::Next)
         tmrSend.start(cloneTiming().sendInterval);
     else
         tmrOvertime.start(1);
@@ -142,10 +154,9 @@ void CloneLink::tmrOvertime_Timer()
         MSComm1.setRThreshold(0);
         MSComm1.clearInBuffer();
         MSComm1.clearOutBuffer();
-        resending_ = true;
-        quietOnce_ = false;
-        resendClock_.start();
-        tmrSend.start(cloneTiming().quietWait);
+        // The failed packet's own reply may yet come: not before the packet has left and the
+        // reply has had its time on the wire.
+        sendWhenQuiet(int(qMax<qint64>(0, replyDue_.remainingTime())));
         return;
     case CloneMachine::EndAction::Ask: {
         // The reply given up on must not resume the transfer under the question if it comes
@@ -174,12 +185,28 @@ void CloneLink::tmrOvertime_Timer()
     owner_.finished();
 }
 
-// A reply that failed or came too late may still be arriving: a doubled or late one, or noise.
-// A packet sent into it would take its tail for the next reply, and every reply after would be
-// read from its middle. Waits for a quiet line, but no longer than a reply may take.
+// A reply that failed, came too late or came with more behind it may still be arriving: a
+// doubled or late one, the failed packet's own, or noise. A packet sent into it would take its
+// tail for its own reply, and every reply after would answer the packet before. The next packet
+// waits `settleMs` for the reply it may still have coming, then for a quiet line, but no longer
+// than a reply may take.
+void CloneLink::sendWhenQuiet(int settleMs)
+{
+    awaitQuiet_ = true;
+    quietOnce_ = false;
+    settleMs_ = settleMs;
+    quietClock_.start();
+    tmrSend.start(settleMs + cloneTiming().quietWait);
+}
+
 bool CloneLink::lineQuiet()
 {
-    const bool waitedEnough = resendClock_.hasExpired(cloneTiming().replyTimeout);
+    const bool waitedEnough = quietClock_.hasExpired(settleMs_ + cloneTiming().replyTimeout);
+    if (MSComm1.sending() && !waitedEnough) {
+        quietOnce_ = false;
+        tmrSend.start(MSComm1.msecsUntilSent() + MSComm1.wireMsecs(awaited_) + cloneTiming().quietWait);
+        return false;
+    }
     if (MSComm1.inBufferCount() > 0 && !waitedEnough) {
         MSComm1.clearInBuffer();
         quietOnce_ = false;

@@ -6,6 +6,7 @@
 #include "link/clonemachine.h"
 #include "platform/serialport.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -17,8 +18,8 @@ struct CloneTiming {
     int replyTimeout = 600;  // tmrOvertime after a packet
     int endTimeout = 300;    // tmrOvertime after the end packet
     int replyWait = 10;      // before a reply is taken
-    // A resend waits until no byte has come for this long: some byte times, and longer than a
-    // USB adapter holds bytes back before it hands them on.
+    // A resend, or a packet after a reply with more behind it, waits until no byte has come for
+    // this long: some byte times, and longer than a USB adapter holds bytes back.
     int quietWait = 20;
     int closeWait = 200;     // after the closing "E"
     int debugEndWait = 20;   // factory transfer, debug mode
@@ -68,6 +69,7 @@ private:
     void MSComm1_OnComm();
     void tmrOvertime_Timer();
     void portLost();
+    void sendWhenQuiet(int settleMs);
     bool lineQuiet();
 
     // Nothing of the transfer may run while a question is open: not the timers, not a reply
@@ -77,8 +79,11 @@ private:
     CloneLinkOwner& owner_;
     bool halted_ = false;
     bool asking_ = false;
-    // A resend is due: tmrSend waits for a quiet line first.
-    bool resending_ = false;
+    // tmrSend waits for a quiet line first: after a failure, or a reply with more behind it.
+    bool awaitQuiet_ = false;
     bool quietOnce_ = false;
-    QElapsedTimer resendClock_;
+    QElapsedTimer quietClock_;
+    int settleMs_ = 0;
+    int awaited_ = 0;         // reply bytes of the packet last sent
+    QDeadlineTimer replyDue_;  // when its reply can have come whole, at the soonest
 };

@@ -11,7 +11,9 @@
 #include <QTimer>
 
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <termios.h>
 
 namespace platform {
 
@@ -73,6 +75,7 @@ bool isCharDevice(const QString& path)
 
 SerialPort::SerialPort(QObject* parent) : QObject(parent), port_(new QSerialPort(this))
 {
+    clock_.start();
     port_->setReadBufferSize(inBufferSize_);
     connect(port_, &QSerialPort::readyRead, this, &SerialPort::onReadyRead);
     connect(port_, &QSerialPort::errorOccurred, this,
@@ -145,6 +148,7 @@ bool SerialPort::open()
     }
     commEvent_ = 0;
     error_.clear();
+    held_.clear();
     return true;
 }
 
@@ -163,6 +167,7 @@ void SerialPort::close()
 
 void SerialPort::clearInBuffer()
 {
+    held_.clear();
     if (isOpen())
         port_->clear(QSerialPort::Input);
 }
@@ -173,9 +178,20 @@ void SerialPort::clearOutBuffer()
         port_->clear(QSerialPort::Output);
 }
 
+// Also what the driver holds and Qt has not read yet: bytes that came while this thread slept.
 int SerialPort::inBufferCount() const
 {
-    return isOpen() ? int(port_->bytesAvailable()) : 0;
+    if (!isOpen())
+        return 0;
+    int driver = 0;
+    if (::ioctl(port_->handle(), TIOCINQ, &driver) != 0)
+        driver = 0;
+    return readable() + qMax(0, driver);
+}
+
+int SerialPort::readable() const
+{
+    return int(held_.size() + port_->bytesAvailable());
 }
 
 int SerialPort::outBufferCount() const
@@ -187,7 +203,11 @@ QByteArray SerialPort::input()
 {
     if (!isOpen())
         return {};
-    return inputLen_ > 0 ? port_->read(inputLen_) : port_->readAll();
+    QByteArray bytes = inputLen_ > 0 ? held_.left(inputLen_) : held_;
+    held_.remove(0, bytes.size());
+    const qsizetype rest = inputLen_ > 0 ? inputLen_ - bytes.size() : -1;
+    bytes += rest < 0 ? port_->readAll() : port_->read(rest);
+    return bytes;
 }
 
 bool SerialPort::output(const QByteArray& data)
@@ -196,13 +216,57 @@ bool SerialPort::output(const QByteArray& data)
         error_ = QStringLiteral("Port is not open");
         return false;
     }
+    // What came before stays; only what comes while these bytes go out is dropped.
+    if (dropWhileSending_)
+        held_ += port_->readAll();
+    // Taken before the write: the far end cannot have had the bytes any sooner.
+    const qint64 handed = clock_.nsecsElapsed();
     if (port_->write(data) != data.size()) {
         error_ = port_->errorString();
         return false;
     }
     // Hand the bytes to the driver now rather than on the next pass of the event loop.
     port_->flush();
+    wireFreeAt_ = qMax(wireFreeAt_, handed) + data.size() * byteNsecs();
     return true;
+}
+
+bool SerialPort::sending() const
+{
+    return clock_.nsecsElapsed() < wireFreeAt_ || bytesQueued() > 0;
+}
+
+int SerialPort::msecsUntilSent() const
+{
+    const qint64 onWire = wireFreeAt_ - clock_.nsecsElapsed();
+    const qint64 queued = bytesQueued() * byteNsecs();
+    const qint64 ns = qMax(onWire, queued);
+    return ns > 0 ? int((ns + 999999) / 1000000) : 0;
+}
+
+int SerialPort::wireMsecs(int bytes) const
+{
+    return int((qMax(0, bytes) * byteNsecs() + 999999) / 1000000);
+}
+
+qint64 SerialPort::byteNsecs() const
+{
+    const LineSettings s = parseSettings(settings_).value_or(LineSettings{});
+    // In half bits, for 1.5 stop bits.
+    const int stopHalves = s.stopBits == QSerialPort::OneStop ? 2 : s.stopBits == QSerialPort::OneAndHalfStop ? 3 : 4;
+    const int halves = 2 * (1 + int(s.dataBits) + (s.parity == QSerialPort::NoParity ? 0 : 1)) + stopHalves;
+    return halves * 500000000LL / s.baud;
+}
+
+// Bytes not yet on the wire: in Qt's buffer, or in the driver's (TIOCOUTQ), where it tells.
+int SerialPort::bytesQueued() const
+{
+    if (!isOpen())
+        return 0;
+    int queued = 0;
+    if (::ioctl(port_->handle(), TIOCOUTQ, &queued) != 0)
+        queued = 0;
+    return int(port_->bytesToWrite()) + qMax(0, queued);
 }
 
 bool SerialPort::flush(int msecs)
@@ -225,6 +289,10 @@ void SerialPort::sleep(int ms)
 
 void SerialPort::onReadyRead()
 {
+    if (dropWhileSending_ && sending() && isOpen()) {
+        port_->readAll();
+        return;
+    }
     checkThreshold();
 }
 
@@ -239,7 +307,7 @@ void SerialPort::checkThreshold()
     inReceive_ = true;
     do {
         receivePending_ = false;
-        if (rThreshold_ > 0 && isOpen() && port_->bytesAvailable() >= rThreshold_) {
+        if (rThreshold_ > 0 && isOpen() && readable() >= rThreshold_) {
             commEvent_ = comEvReceive;
             QPointer<SerialPort> self(this);
             emit receive();

@@ -7,6 +7,7 @@
 // errorString(), the way a trapped run-time error leaves its description.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -51,6 +52,17 @@ public:
 
     QByteArray input();
     bool output(const QByteArray& data);
+    // Whether bytes handed to output() may still be on their way out: held by Qt or the driver
+    // (a USB adapter holds bytes back), or on the wire, which takes each byte its start, data,
+    // parity and stop bits at the line's speed, counted from when it was handed to the port.
+    bool sending() const;
+    // Milliseconds until they have all left, as far as the port can tell; 0 once they have.
+    int msecsUntilSent() const;
+    // Milliseconds that `bytes` bytes take on the wire at the line's settings, rounded up.
+    int wireMsecs(int bytes) const;
+    // Drops what arrives while the port is still sending: the far end answers a packet only
+    // once it has had all of it, so such bytes belong to something earlier.
+    void setDropWhileSending(bool on) { dropWhileSending_ = on; }
     // Waits until the written bytes have left (waitForBytesWritten); before any sleep or close.
     bool flush(int msecs = 2000);
     // Flushes, then blocks the thread for ms milliseconds.
@@ -69,6 +81,10 @@ private:
     void onReadyRead();
     void onError(int error);
     void checkThreshold();
+    qint64 byteNsecs() const;
+    int bytesQueued() const;
+    // What input() can take now.
+    int readable() const;
 
     QSerialPort* port_;
     int commPort_ = 1;
@@ -82,6 +98,10 @@ private:
     QString device_;
     bool inReceive_ = false;
     bool receivePending_ = false;
+    bool dropWhileSending_ = false;
+    QByteArray held_;  // input that came before the bytes now going out
+    QElapsedTimer clock_;
+    qint64 wireFreeAt_ = 0;  // on clock_, in nanoseconds
 };
 
 }  // namespace platform

@@ -15,9 +15,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 
 struct HostDouble : MainHost {
@@ -117,6 +119,32 @@ struct LinkFixture {
     }
 };
 
+// A radio that keeps its own time on a thread of its own, as a real one does: the program's
+// waits (the 10 ms before a reply is taken) do not hold its replies back. join() brings it back,
+// idle, for the test to look at.
+class RadioThread {
+public:
+    explicit RadioThread(FakeRadio& radio) : radio_(radio)
+    {
+        radio_.moveToThread(&thread_);
+        thread_.start();
+    }
+    ~RadioThread() { join(); }
+    void join()
+    {
+        if (!thread_.isRunning())
+            return;
+        QThread* home = QCoreApplication::instance()->thread();
+        QMetaObject::invokeMethod(&radio_, [this, home] { radio_.moveToThread(home); }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+
+private:
+    FakeRadio& radio_;
+    QThread thread_;
+};
+
 inline QByteArray imageBytes(int addr, int n)
 {
     return QByteArray(reinterpret_cast<const char*>(st().MemData.ptr(addr)), n);
@@ -166,11 +194,99 @@ inline FakeRadioOptions stoppingAfter(int blocks, int model = 1)
 }
 
 // A fault of the fake radio by its name in a test table: a reply lost ("ignore"), late, doubled
-// ("repeat") or behind stray bytes ("garbage"), at packet `packet`.
+// ("repeat"), with its first byte spoilt ("corrupt") or behind stray bytes ("garbage"), at
+// packet `packet`.
 inline void injectFault(FakeRadioOptions& o, const QString& fault, int packet)
 {
-    (fault == "ignore" ? o.ignorePacket : fault == "late" ? o.latePacket
-     : fault == "repeat" ? o.repeatPacket : o.garbagePacket) = packet;
+    (fault == "ignore" ? o.ignorePacket : fault == "late" ? o.latePacket : fault == "repeat" ? o.repeatPacket
+     : fault == "corrupt" ? o.corruptPacket : o.garbagePacket) = packet;
+}
+
+using PacketMatch = std::function<bool(const QByteArray&)>;
+
+inline PacketMatch packetIs(const QByteArray& bytes)
+{
+    return [bytes](const QByteArray& p) { return p == bytes; };
+}
+
+// A block request, read or write, for the block at `row`.
+inline PacketMatch blockAt(int row)
+{
+    return [row](const QByteArray& p) {
+        return p.size() >= 4 && (p[0] == 'R' || p[0] == 'W') && uint8_t(p[1]) * 256 + uint8_t(p[2]) == row * 16;
+    };
+}
+
+// The fault strikes the first packet that matches, whatever number resends have given it.
+inline void faultAtFirst(FakeRadio& radio, const QString& fault, const PacketMatch& matches)
+{
+    auto struck = std::make_shared<bool>(false);
+    QObject::connect(&radio, &FakeRadio::packetReceived, &radio, [&radio, fault, matches, struck](const QByteArray& p) {
+        if (*struck || !matches(p))
+            return;
+        *struck = true;
+        injectFault(radio.options(), fault, int(radio.packets().size()));
+    });
+}
+
+// Empty when the program kept in step with the radio: every packet it sent on a reply (the
+// ident, the acknowledge, a block) reached the radio only once the reply to the packet before
+// was out. A program one reply behind sends on a reply meant for an earlier packet: its next
+// packet arrives while the radio still answers, or after a packet the radio never answered.
+inline QString outOfStep(const FakeRadio& radio, const QByteArray& handshake)
+{
+    const auto& p = radio.packets();
+    for (qsizetype i = 1; i < p.size(); ++i) {
+        const QByteArray& b = p[i].bytes;
+        if (b == handshake || b == "E" || b == p[i - 1].bytes)
+            continue;  // sent on no reply, or a resend
+        if (p[i - 1].answeredAt < 0 || p[i].at < p[i - 1].answeredAt)
+            return QStringLiteral("packet %1 (%2) was sent before a reply to packet %3 (%4)")
+                .arg(i + 1).arg(hexOf(b.left(4))).arg(i).arg(hexOf(p[i - 1].bytes.left(4)));
+    }
+    return {};
+}
+
+// Empty when both memories are equal, else the first 16-byte row where they differ.
+inline QString rowsDiffer(const QByteArray& actual, const QByteArray& expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("%1 bytes, not %2").arg(actual.size()).arg(expected.size());
+    for (qsizetype r = 0; r * 16 < actual.size(); ++r)
+        if (actual.mid(r * 16, 16) != expected.mid(r * 16, 16))
+            return QStringLiteral("row %1: %2, not %3").arg(r).arg(hexOf(actual.mid(r * 16, 16)), hexOf(expected.mid(r * 16, 16)));
+    return {};
+}
+
+// The blocks of a plan in the order they go: first row and length in bytes.
+inline QList<QPair<int, int>> planBlocks(const BlockPlan& plan)
+{
+    QList<QPair<int, int>> blocks;
+    for (const BlockRun& run : plan)
+        for (int r = run.first; r <= run.last; r += run.rows)
+            blocks << qMakePair(r, run.rows * 16);
+    return blocks;
+}
+
+// The profile with every run of its clone plans cut to its first three blocks and its last:
+// the plans' turns and short blocks stay, most of their time on the wire goes.
+inline const Profile& shortPlans(const Profile& base)
+{
+    static std::map<const Profile*, Profile> made;
+    const auto [it, fresh] = made.try_emplace(&base, base);
+    if (fresh) {
+        for (BlockPlan* plan : {&it->second.link.cloneRead, &it->second.link.cloneWrite}) {
+            BlockPlan cut;
+            for (const BlockRun& run : *plan) {
+                const int third = run.first + 2 * run.rows;
+                cut.push_back({run.first, qMin(run.last, third), run.rows});
+                if (run.last > third)
+                    cut.push_back({run.last, run.last, run.rows});
+            }
+            *plan = cut;
+        }
+    }
+    return it->second;
 }
 
 inline FakeRadioOptions closingAfter(int blocks)

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryFile>
 #include <QTest>
+#include <optional>
 
 Q_DECLARE_METATYPE(FakeRadioOptions)
 
@@ -175,7 +176,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(bool, written);
-        LinkFixture f;
+        LinkFixture f({}, shortPlans(quarnelProfile()));
         QByteArray ident = imageBytes(0x0D00, 16);
         for (int k : differing)
             ident[k] = char(~uint8_t(ident[k]));
@@ -199,7 +200,7 @@ private slots:
         int blocks = 0;
         for (const auto& p : f.radio->packets())
             blocks += p.bytes.startsWith('W');
-        QCOMPARE(blocks, written ? 188 : 0);
+        QCOMPARE(blocks, written ? int(planBlocks(st().profile->link.cloneWrite).size()) : 0);
         QCOMPARE(f.host.comStatus, written ? QStringLiteral("Complete.") : QStringLiteral("Error!"));
         QVERIFY(!f.host.calls.contains("refresh"));
     }
@@ -542,18 +543,19 @@ private slots:
     }
 
     // A reply that is lost, comes late, comes twice or has stray bytes ahead of it, at the first,
-    // a middle and the last block: the block is asked again where needed, and the transfer
-    // completes with every byte where it belongs.
+    // a middle and the last block (of plans cut short): the block is asked again where needed,
+    // and the transfer completes with every byte where it belongs.
     void faultyBlockReplies_data()
     {
         QTest::addColumn<bool>("write");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("block");  // 1-based
         QTest::addColumn<bool>("paced");
+        const LinkProfile& link = shortPlans(quarnelProfile()).link;
         for (bool write : {false, true}) {
-            const int last = write ? 188 : 192;
+            const int last = int(planBlocks(write ? link.cloneWrite : link.cloneRead).size());
             for (const char* fault : {"ignore", "late", "repeat", "garbage"}) {
-                for (int block : {1, last / 2, last}) {
+                for (int block : {1, (last + 1) / 2, last}) {
                     QTest::addRow("%s, %s, block %d", write ? "write" : "read", fault, block)
                         << write << QString::fromLatin1(fault) << block << false;
                 }
@@ -561,9 +563,11 @@ private slots:
         }
         // At cable speed the rest of a doubled or noisy reply is still coming in when the program
         // has judged its start; a packet sent into it has every later reply read from its middle.
-        for (const char* fault : {"repeat", "garbage"}) {
-            QTest::addRow("read at cable speed, %s, block 96", fault)
-                << false << QString::fromLatin1(fault) << 96 << true;
+        for (bool write : {false, true}) {
+            for (const char* fault : {"repeat", "garbage"}) {
+                QTest::addRow("%s at cable speed, %s, block 2", write ? "write" : "read", fault)
+                    << write << QString::fromLatin1(fault) << 2 << true;
+            }
         }
     }
     void faultyBlockReplies()
@@ -576,32 +580,39 @@ private slots:
         const int packet = 3 + block;  // after the handshake, the ident and the acknowledge
         injectFault(o, fault, packet);
         o.paced = paced;
-        LinkFixture f(o);
+        LinkFixture f(o, shortPlans(quarnelProfile()));
         cloneTiming().endTimeout = 30;  // nothing is awaited after the end packet
+        if (paced)
+            cloneTiming().replyWait = CloneTiming{}.replyWait;  // as the programs run
         f.radio->memory() = patternMemory(16384, 11);
         fillImage([](int a) { return uint8_t((a * 3 + 7) & 0xFF); });
         f.radio->options().ident = imageBytes(0x0D00, 16);
         const QByteArray image = st().MemData.toByteArray();
-        QByteArray expected = f.radio->memory();
-        if (write) {
-            for (const auto& [row, len] : writeBlocks())
-                expected.replace(row * 16, len, image.mid(row * 16, len));
-        } else {
-            expected = f.radio->memory().left(0x3000) + image.mid(0x3000);
-        }
+        const LinkProfile& link = st().profile->link;
+        QByteArray expected = write ? f.radio->memory() : image;
+        const QByteArray& source = write ? image : f.radio->memory();
+        for (const auto& [row, len] : planBlocks(write ? link.cloneWrite : link.cloneRead))
+            expected.replace(row * 16, len, source.mid(row * 16, len));
+        std::optional<RadioThread> own;
+        if (paced)
+            own.emplace(*f.radio);
 
         write ? mnuTransfer_Write_Click() : mnuTransfer_Read_Click();
         WAIT_FOR_END(f.host);
+        own.reset();
 
         QCOMPARE(f.host.comStatus, QStringLiteral("Complete."));
         QCOMPARE(f.prompts.messages.size(), 1);  // the confirmation only
-        QCOMPARE(write ? f.radio->memory() : st().MemData.toByteArray(), expected);
+        QCOMPARE(rowsDiffer(write ? f.radio->memory() : st().MemData.toByteArray(), expected), QString());
+        QCOMPARE(outOfStep(*f.radio, "PROIDW6"), QString());
         // A reply lost, late or spoilt costs the block one resend.
         const int sent = countOf(packetHex(*f.radio), packetHex(*f.radio).value(packet - 1));
         if (fault != "repeat")
             QCOMPARE(sent, 2);
+        // At cable speed a doubled reply is seen whole before the next packet goes: it costs
+        // a wait for a quiet line, not a resend.
         if (paced)
-            QCOMPARE(int(f.host.status.count(QStringLiteral("ERROR:Timeout"))), 1);
+            QCOMPARE(int(f.host.status.count(QStringLiteral("ERROR:Timeout"))), fault == "repeat" ? 0 : 1);
     }
 
     // Debug mode: the window shows the packet log and stays open, the main window disabled,

@@ -136,8 +136,10 @@ private slots:
 
         w.tlbButton(QStringLiteral("Write"))->trigger();
         QCOMPARE(prompts.texts().last(), QStringLiteral("Write data to radio\r\nDo you wish to continue?"));
-        QTRY_COMPARE_WITH_TIMEOUT(w.staPanel(QStringLiteral("ComStatus"))->text(), QStringLiteral("Complete."), 20000);
-        QTRY_VERIFY(w.isEnabled());
+        QVERIFY(!w.isEnabled());
+        // 188 blocks of 68 bytes take 13 s on the wire at 9600 baud.
+        QTRY_VERIFY_WITH_TIMEOUT(w.isEnabled(), 30000);
+        QCOMPARE(w.staPanel(QStringLiteral("ComStatus"))->text(), QStringLiteral("Complete."));
         QCOMPARE(radio->memory().mid(channelNameAddr(1), 7), QByteArray("RENAMED"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quarnel [File Name: Untitled] V1.11"));
     }

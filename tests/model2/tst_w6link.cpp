@@ -16,13 +16,19 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-// A W6 state with a new image, and a second-model radio behind COM1.
+// A W6 state with a new image, and a second-model radio behind COM1; the plans cut short
+// where a test is not about them.
 struct W6Fixture : LinkFixture {
-    explicit W6Fixture(FakeRadioOptions options = FakeRadioOptions::forModel(2))
-        : LinkFixture(options, w6Profile())
+    explicit W6Fixture(FakeRadioOptions options = FakeRadioOptions::forModel(2), bool fullPlans = true)
+        : LinkFixture(options, fullPlans ? w6Profile() : shortPlans(w6Profile()))
     {
     }
 };
+
+int writeBlocks()
+{
+    return int(planBlocks(st().profile->link.cloneWrite).size());
+}
 
 QString request(char kind, int row, int length)
 {
@@ -140,14 +146,16 @@ private slots:
         QTest::addColumn<int>("blocks");
         QTest::addColumn<QString>("panel");
         QTest::newRow("OK ends the write") << int(Answer::Ok) << 0 << "Error!";
-        QTest::newRow("Cancel writes on") << int(Answer::Cancel) << 92 << "Complete.";
+        QTest::newRow("Cancel writes on") << int(Answer::Cancel) << -1 << "Complete.";
     }
     void modelCheck()
     {
         QFETCH(int, answer);
         QFETCH(int, blocks);
         QFETCH(QString, panel);
-        W6Fixture f;
+        W6Fixture f(FakeRadioOptions::forModel(2), false);
+        if (blocks < 0)
+            blocks = writeBlocks();
         f.radio->options().mode = '1';
         f.radio->options().ident = imageBytes(0x0D00, 16);
         st().SignalMode = '0';
@@ -174,7 +182,7 @@ private slots:
     // writes on. Its title is the fixed "Warning" in Chinese too.
     void bandBoxOnce()
     {
-        W6Fixture f;
+        W6Fixture f(FakeRadioOptions::forModel(2), false);
         st().Language = 1;
         QByteArray ident = imageBytes(0x0D00, 16);
         ident[7] = char(0x99);
@@ -188,14 +196,14 @@ private slots:
         QCOMPARE(f.prompts.messages.size(), 2);
         QCOMPARE(f.prompts.messages[1].text, QStringLiteral("频率范围已更改！是否继续？"));
         QCOMPARE(f.prompts.messages[1].title, QStringLiteral("Warning"));
-        QCOMPARE(blockHeads(*f.radio).size(), 92);
+        QCOMPARE(blockHeads(*f.radio).size(), writeBlocks());
     }
 
     // The band check compares with row 208 as it stands, even when the limits in force fell
     // back to the defaults without rewriting it.
     void bandCheckUsesTheRowAsItStands()
     {
-        W6Fixture f;
+        W6Fixture f(FakeRadioOptions::forModel(2), false);
         const QByteArray reversed = QByteArray::fromHex("1360174047004000145017401450FFFF");
         for (int k = 0; k < 16; ++k)
             st().MemData.at(0x0D00 + k) = uint8_t(reversed[k]);

@@ -159,8 +159,9 @@ void FakeRadio::answerLastPacket()
         return;
     bool isBlock = false;
     const QByteArray reply = replyTo(packets_.last().bytes, &isBlock);
+    blocksGiven_ += isBlock ? 1 : 0;
     if (!reply.isEmpty())
-        transmit(reply, isBlock, clock_.nsecsElapsed());
+        transmit(reply, isBlock, clock_.nsecsElapsed(), int(packets_.size()) - 1);
 }
 
 int FakeRadio::currentBaud() const
@@ -178,6 +179,8 @@ void FakeRadio::onReadable()
     for (;;) {
         const ssize_t n = ::read(master_, buf, sizeof buf);
         if (n > 0) {
+            if (in_.isEmpty())
+                inSince_ = clock_.nsecsElapsed();
             in_.append(buf, n);
             received_.append(buf, n);
             reads_.append({QByteArray(buf, n), currentBaud()});
@@ -225,7 +228,7 @@ void FakeRadio::parse()
         if (!known)
             continue;  // line noise, a modem probe, a stray byte
         ++packetNo_;
-        packets_.append({request, currentBaud()});
+        packets_.append({request, currentBaud(), inSince_});
         emit packetReceived(request);
         answer(request);
     }
@@ -233,12 +236,15 @@ void FakeRadio::parse()
 
 void FakeRadio::answer(const QByteArray& request)
 {
-    // The reply to the last block got out whole; the next request finds the device gone.
-    if (options_.closeAfterBlocks >= 0 && blocks_ >= options_.closeAfterBlocks) {
-        closeDevice();
+    // Counted as the replies are given, not as they get out: requests that come while replies
+    // still wait for the line must not be answered past the limit.
+    if (options_.closeAfterBlocks >= 0 && blocksGiven_ >= options_.closeAfterBlocks) {
+        // The reply to the last block gets out whole; the request finds the device gone.
+        closing_ = true;
+        closeWhenSent();
         return;
     }
-    if (options_.stopAfterBlocks >= 0 && blocks_ >= options_.stopAfterBlocks)
+    if (options_.stopAfterBlocks >= 0 && blocksGiven_ >= options_.stopAfterBlocks)
         stopped_ = true;
     if (stopped_ || packetNo_ == options_.ignorePacket)
         return;
@@ -246,57 +252,62 @@ void FakeRadio::answer(const QByteArray& request)
     QByteArray reply = replyTo(request, &isBlock);
     if (reply.isEmpty())
         return;
+    blocksGiven_ += isBlock ? 1 : 0;
     if (packetNo_ == options_.corruptPacket)
         reply[0] = char(~uint8_t(reply[0]));
     if (packetNo_ == options_.garbagePacket)
         reply.prepend(QByteArray::fromHex("55AA00FF13"));
-    if (packetNo_ == options_.repeatPacket)
-        reply += reply;
+    const int copies = packetNo_ == options_.repeatPacket ? 2 : 1;
+    const int packet = int(packets_.size()) - 1;
+    const auto send = [this, reply, isBlock, packet, copies](qint64 earliest) {
+        for (int c = 0; c < copies; ++c)
+            transmit(reply, isBlock && c == 0, earliest, packet);
+    };
     if (packetNo_ == options_.latePacket) {
-        QTimer::singleShot(options_.lateMs, Qt::PreciseTimer, this,
-                           [this, reply, isBlock] { transmit(reply, isBlock, clock_.nsecsElapsed()); });
+        QTimer::singleShot(options_.lateMs, Qt::PreciseTimer, this, [this, send] { send(clock_.nsecsElapsed()); });
         return;
     }
-    transmit(reply, isBlock, clock_.nsecsElapsed() + request.size() * ByteNs);
+    // No sooner than the request could have come over the wire.
+    send(clock_.nsecsElapsed() + request.size() * ByteNs);
 }
 
-void FakeRadio::transmit(const QByteArray& reply, bool isBlock, qint64 earliest)
+void FakeRadio::transmit(const QByteArray& reply, bool isBlock, qint64 earliest, int packet)
 {
     // A late reply may come after the device vanished: there is no line left to put it on.
-    if (master_ < 0)
+    if (master_ < 0 || closing_)
         return;
-    if (!options_.paced) {
-        writeOut(reply);
-        endReply(isBlock);
-        return;
-    }
-    // One line: a reply waits for the one before it to leave.
+    // One line: a reply waits for the one before it to leave; unpaced, it leaves at once.
     const qint64 start = qMax(earliest, lineFree_);
-    lineFree_ = start + reply.size() * ByteNs;
-    outgoing_.append({reply, isBlock, start});
+    lineFree_ = options_.paced ? start + reply.size() * ByteNs : start;
+    outgoing_.append({reply, isBlock, start, packet});
     if (outgoing_.size() == 1)
         pump();
 }
 
-// Puts on the line every byte whose time has come. The event loop's timers wake a millisecond
-// or so late, so bytes may leave in small bursts, as an adapter hands them on; but the last
-// byte of a reply leaves on time, so the radio is no slower than the wire it stands for.
+// Puts on the line every byte whose time has come: paced, byte by byte; unpaced, the whole
+// reply once its time has come. The event loop's timers wake a millisecond or so late, so
+// paced bytes may leave in small bursts, as an adapter hands them on; but the last byte of a
+// reply leaves on time, so the radio is no slower than the wire it stands for.
 void FakeRadio::pump()
 {
     while (!outgoing_.isEmpty() && master_ >= 0) {
         const Outgoing& o = outgoing_.first();
         const qint64 now = clock_.nsecsElapsed();
-        const qsizetype due = qBound<qsizetype>(0, (now - o.start) / ByteNs, o.bytes.size());
+        const qsizetype due = options_.paced ? qBound<qsizetype>(0, (now - o.start) / ByteNs, o.bytes.size())
+                                             : (now >= o.start ? o.bytes.size() : 0);
         if (due > outgoingSent_) {
             writeOut(o.bytes.mid(outgoingSent_, due - outgoingSent_));
             outgoingSent_ = due;
         }
         if (outgoingSent_ == o.bytes.size()) {
-            const bool isBlock = o.isBlock;
-            outgoing_.removeFirst();
+            const Outgoing done = outgoing_.takeFirst();
             outgoingSent_ = 0;
-            endReply(isBlock);
+            endReply(done.isBlock, done.packet);
             continue;
+        }
+        if (!options_.paced) {
+            pump_->start(int((o.start - now + 999999) / 1000000));
+            return;
         }
         const qint64 next = o.start + (outgoingSent_ + 1) * ByteNs;
         const bool last = outgoingSent_ + 1 == o.bytes.size();
@@ -315,6 +326,7 @@ void FakeRadio::pump()
         pump_->start(int(qMax<qint64>(0, wait / 1000000)));
         return;
     }
+    closeWhenSent();
 }
 
 QByteArray FakeRadio::replyTo(const QByteArray& request, bool* isBlock)
@@ -361,9 +373,9 @@ void FakeRadio::writeOut(const QByteArray& bytes)
 
 // Only records where the reply ends: what the terminal did not take from writeOut goes out
 // once it is writable, not by another write that would find it as full.
-void FakeRadio::endReply(bool isBlock)
+void FakeRadio::endReply(bool isBlock, int packet)
 {
-    replyEnds_.append({handed_ + unsent_.size(), isBlock});
+    replyEnds_.append({handed_ + unsent_.size(), isBlock, packet});
     settleReplies();
 }
 
@@ -395,7 +407,22 @@ void FakeRadio::flushOut()
 // A block counts as answered once its last byte is out.
 void FakeRadio::settleReplies()
 {
-    while (!replyEnds_.isEmpty() && replyEnds_.first().at <= handed_)
-        if (replyEnds_.takeFirst().isBlock)
-            ++blocks_;
+    while (!replyEnds_.isEmpty() && replyEnds_.first().at <= handed_) {
+        const ReplyEnd end = replyEnds_.takeFirst();
+        blocks_ += end.isBlock ? 1 : 0;
+        if (end.packet >= 0 && end.packet < packets_.size() && packets_[end.packet].answeredAt < 0)
+            packets_[end.packet].answeredAt = clock_.nsecsElapsed();
+        emit replySent(end.packet);
+    }
+    closeWhenSent();
+}
+
+// --close-after: the device goes once the replies given before it are out.
+void FakeRadio::closeWhenSent()
+{
+    if (closing_ && master_ >= 0 && outgoing_.isEmpty() && unsent_.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (closing_ && outgoing_.isEmpty() && unsent_.isEmpty())
+                closeDevice();
+        });
 }

@@ -40,6 +40,8 @@ struct FakeRadioOptions {
 
     // Replies go out as over a cable at 9600 baud (10 bits a byte): byte by byte, once the
     // request has had its own wire time, and after whatever the radio is still sending.
+    // Unpaced, a reply goes out whole, but no sooner than its request could have come over
+    // the wire either.
     bool paced = false;
 };
 
@@ -50,6 +52,10 @@ public:
     struct Packet {
         QByteArray bytes;
         int baud = 0;  // line speed the program had set when the packet arrived
+        // When its first byte was read, and when the last byte of its (first) reply was out, -1
+        // while it is unanswered; in nanoseconds on the radio's clock.
+        qint64 at = 0;
+        qint64 answeredAt = -1;
     };
 
     explicit FakeRadio(const FakeRadioOptions& options = {}, QObject* parent = nullptr);
@@ -89,6 +95,8 @@ public:
 
 signals:
     void packetReceived(const QByteArray& bytes);
+    // The reply to packets()[packet] is out, its last byte handed to the terminal.
+    void replySent(int packet);
     void deviceClosed();
 
 private:
@@ -97,22 +105,25 @@ private:
     int packetLength() const;
     void answer(const QByteArray& request);
     QByteArray replyTo(const QByteArray& request, bool* isBlock);
-    // Sends a reply whose first byte may start on the line at `earliest` (on clock_).
-    void transmit(const QByteArray& reply, bool isBlock, qint64 earliest);
+    // Sends the reply to packets_[packet]; its first byte may start on the line at `earliest`
+    // (on clock_).
+    void transmit(const QByteArray& reply, bool isBlock, qint64 earliest, int packet);
     void pump();
     // Puts bytes on the line, while the device is open; the reply they end counts as sent once
     // all of them are out.
     void writeOut(const QByteArray& bytes);
-    void endReply(bool isBlock);
+    void endReply(bool isBlock, int packet);
+    void closeWhenSent();
     void flushOut();
     void settleReplies();
     int currentBaud() const;
 
-    // A paced reply on its way out; its byte i is on the line at start + (i + 1) byte times.
+    // A reply on its way out; paced, its byte i is on the line at start + (i + 1) byte times.
     struct Outgoing {
         QByteArray bytes;
         bool isBlock = false;
         qint64 start = 0;
+        int packet = -1;
     };
 
     FakeRadioOptions options_;
@@ -131,8 +142,11 @@ private:
     QList<Packet> reads_;
     bool cloneMode_ = false;
     bool stopped_ = false;
+    bool closing_ = false;  // --close-after reached: the device goes once its replies are out
     int packetNo_ = 0;
-    int blocks_ = 0;
+    int blocks_ = 0;       // block replies out whole
+    int blocksGiven_ = 0;  // block replies given, some perhaps still waiting for the line
+    qint64 inSince_ = 0;   // when the first byte still in in_ was read
     QElapsedTimer clock_;
     QList<Outgoing> outgoing_;
     qsizetype outgoingSent_ = 0;  // bytes of the first outgoing reply already on the line
@@ -144,6 +158,7 @@ private:
     struct ReplyEnd {
         qint64 at = 0;
         bool isBlock = false;
+        int packet = -1;
     };
     QList<ReplyEnd> replyEnds_;
     QTimer* pump_ = nullptr;

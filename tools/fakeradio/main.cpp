@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         {QStringLiteral("stop-after"), QStringLiteral("Stop answering after N blocks."), QStringLiteral("N")},
         {QStringLiteral("close-after"), QStringLiteral("Close the device after N blocks."), QStringLiteral("N")},
         {QStringLiteral("pace"), QStringLiteral("Send each reply byte by byte at 9600 baud, as a cable does, after the request's own wire time.")},
-        {QStringLiteral("verbose"), QStringLiteral("Print every packet received.")},
+        {QStringLiteral("verbose"), QStringLiteral("Print every packet received and when its reply was out, in ms since the start.")},
     });
     p.process(app);
 
@@ -110,8 +110,15 @@ int main(int argc, char** argv)
 
     if (p.isSet(QStringLiteral("verbose"))) {
         std::fprintf(stderr, "fakeradio: terminal %s\n", qPrintable(radio.ptyPath()));
-        QObject::connect(&radio, &FakeRadio::packetReceived, [](const QByteArray& b) {
-            std::fprintf(stderr, "<- %s\n", b.toHex(' ').constData());
+        // Times in milliseconds since the radio started: a request that arrives before the
+        // reply to the one before it is out shows a program out of step.
+        QObject::connect(&radio, &FakeRadio::packetReceived, [&radio](const QByteArray& b) {
+            std::fprintf(stderr, "%10.3f <- %d: %s\n", double(radio.packets().last().at) / 1e6,
+                         int(radio.packets().size()), b.toHex(' ').constData());
+        });
+        QObject::connect(&radio, &FakeRadio::replySent, [&radio](int packet) {
+            std::fprintf(stderr, "%10.3f -> %d answered\n", double(radio.packets().value(packet).answeredAt) / 1e6,
+                         packet + 1);
         });
     }
     QObject::connect(&radio, &FakeRadio::deviceClosed, [] {

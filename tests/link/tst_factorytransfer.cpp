@@ -391,6 +391,86 @@ private slots:
         QCOMPARE(adv.calls.filter("Refresh"), QStringList{"RefreshFreqSet"});
     }
 
+    // Two faults in a factory write at cable speed, a first one early and a second at a later
+    // row: the write ends with every row on the radio, each sent on its own acknowledge.
+    void twoFaultsInAWrite_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("firstAt");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("secondAt");
+        const auto row = [](int model, int status, const char* first, const char* firstAt, const char* second,
+                            const char* secondAt) {
+            QTest::addRow("model %d, %s: %s at %s, %s at %s", model, status == 1 ? "band limits" : "tuning area",
+                          first, firstAt, second, secondAt)
+                << model << status << QString::fromLatin1(first) << QString::fromLatin1(firstAt)
+                << QString::fromLatin1(second) << QString::fromLatin1(secondAt);
+        };
+        for (int model : {1, 2}) {
+            for (int status : {1, 3})
+                row(model, status, "late", "ident", "ignore", "last");
+            // The late acknowledge of the first row comes while a later row is on its way.
+            row(model, 3, "late", "first row", "ignore", "last");
+        }
+        row(1, 1, "repeat", "handshake", "corrupt", "last");
+        row(1, 3, "garbage", "ack", "late", "middle");
+        row(2, 1, "corrupt", "first row", "ignore", "last");
+        row(2, 3, "repeat", "ident", "corrupt", "last");
+    }
+    void twoFaultsInAWrite()
+    {
+        QFETCH(int, model);
+        QFETCH(int, status);
+        QFETCH(QString, first);
+        QFETCH(QString, firstAt);
+        QFETCH(QString, second);
+        QFETCH(QString, secondAt);
+        FakeRadioOptions o = radioOf(model);
+        o.paced = true;
+        LinkFixture f(o, profileOf(model));
+        cloneTiming().replyWait = CloneTiming{}.replyWait;  // as the programs run
+        FactoryDouble adv;
+        const QByteArray radioBefore = patternMemory(st().MemData.size(), 17);
+        f.radio->memory() = radioBefore;
+        fillImage([](int a) { return uint8_t(a * 5 + 2); });
+        f.radio->options().ident = imageBytes(0x0D00, 16);
+        const auto rows = planBlocks(st().profile->link.factory[std::size_t(status)].blocks);
+        const auto at = [&](const QString& where) {
+            if (where == "handshake")
+                return packetIs(o.handshake);
+            if (where == "ident")
+                return packetIs("\x02");
+            if (where == "ack")
+                return packetIs("\x06");
+            const qsizetype i = where == "first row" ? 0 : where == "middle" ? rows.size() / 2 : rows.size() - 1;
+            return blockAt(rows[i].first);
+        };
+        faultAtFirst(*f.radio, first, at(firstAt));
+        faultAtFirst(*f.radio, second, at(secondAt));
+        // Noise on the ident may ask the band question about a radio whose limits are the
+        // image's: OK writes on.
+        f.prompts.onMessage = [&](const platform::MessageBox& box) {
+            if (box.buttons == platform::Buttons::RetryCancel)
+                f.prompts.answers << Answer::Cancel;
+        };
+        RadioThread own(*f.radio);
+
+        adv.start(uint8_t(status));
+        QVERIFY(waitFor([&] { return over(adv); }));
+        QTest::qWait(20);
+        own.join();
+
+        for (const auto& box : f.prompts.messages)
+            QVERIFY2(box.buttons != platform::Buttons::RetryCancel, "two faults used up the resends");
+        QByteArray expected = radioBefore;
+        for (const auto& [r, length] : rows)
+            expected.replace(r * 16, length, imageBytes(r * 16, length));
+        QCOMPARE(rowsDiffer(f.radio->memory(), expected), QString());
+        QCOMPARE(outOfStep(*f.radio, o.handshake), QString());
+    }
+
     // Closing the factory window mid-transfer ends the transfer; nothing calls into the
     // window afterwards, and the radio is told the transfer is over.
     void closingFactoryWindowEndsTransfer_data()

@@ -60,6 +60,63 @@ private slots:
         QCOMPARE(radio.bytesOut(), qint64(expected.size()));
         QCOMPARE(radio.blocksAnswered(), blocks);
     }
+
+    // A radio told to fall silent or to vanish after N blocks answers exactly N, also to a
+    // program that asks for many before it reads any: requests that come while the replies
+    // still wait for the terminal are past the limit.
+    void limitHoldsForSlowReader_data()
+    {
+        QTest::addColumn<bool>("vanish");
+        QTest::newRow("stop after 300") << false;
+        QTest::newRow("close after 300") << true;
+    }
+    void limitHoldsForSlowReader()
+    {
+        QFETCH(bool, vanish);
+        FakeRadioOptions o;
+        (vanish ? o.closeAfterBlocks : o.stopAfterBlocks) = 300;
+        FakeRadio radio(o);
+        radio.memory() = patternMemory(16384, 8);
+        QVERIFY(radio.open());
+        const int fd = ::open(QFile::encodeName(radio.devicePath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+
+        QByteArray requests = QByteArray("PROIDW6") + '\x02' + '\x06';
+        QByteArray expected = QByteArray("\x06") + '0' + radio.memory().mid(0x0D00, 16) + '\x06';
+        for (int i = 0; i < 1000; ++i) {
+            const int row = (i * 4) % 768;
+            requests += blockRequest('R', row, 0x40);
+            if (i < 300)
+                expected += blockRequest('W', row, 0x40) + radio.memory().mid(row * 16, 64);
+        }
+        qsizetype written = 0;
+        QVERIFY(waitFor([&] {
+            const ssize_t n = ::write(fd, requests.constData() + written, size_t(requests.size() - written));
+            if (n > 0)
+                written += n;
+            return written == requests.size() && (vanish ? !radio.isOpen() || radio.packets().size() > 303
+                                                           : radio.packets().size() == 1003);
+        }));
+        QVERIFY(radio.blocksAnswered() < 300 || vanish);
+
+        QByteArray got;
+        QVERIFY(waitFor([&] {
+            char buf[4096];
+            ssize_t n;
+            while ((n = ::read(fd, buf, sizeof buf)) > 0)
+                got.append(buf, n);
+            return got.size() >= expected.size() && (!vanish || !radio.isOpen());
+        }, 10000));
+        QTest::qWait(50);
+        char rest[4096];
+        for (ssize_t n; (n = ::read(fd, rest, sizeof rest)) > 0;)
+            got.append(rest, n);
+        ::close(fd);
+        QCOMPARE(got.size(), expected.size());
+        QVERIFY(got == expected);
+        QCOMPARE(radio.blocksAnswered(), 300);
+        QCOMPARE(radio.isOpen(), !vanish);
+    }
 };
 
 QUARNEL_TEST(TestFakeRadio)

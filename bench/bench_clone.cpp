@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     Host host;
     setMainHost(&host);
     std::printf("Clone transfer against the fake radio at 9600 baud (targets: quarnel ratio <= 1.20; own overhead "
-                "at most 2%%, where w6's prescribed waits alone weigh more on its 96 blocks)\n");
+                "at most 1.5%%, where w6's prescribed waits alone weigh more on its 96 blocks)\n");
     bool ok = benchProgram("quarnel", quarnelProfile(), 1, host);
     ok = benchProgram("w6", w6Profile(), 2, host) && ok;
     setMainHost(nullptr);

@@ -216,7 +216,7 @@ bool SerialPort::output(const QByteArray& data)
         error_ = QStringLiteral("Port is not open");
         return false;
     }
-    // What came before stays; only what comes while these bytes go out is dropped.
+    // What the port holds already stays; only what comes while these bytes go out is dropped.
     if (dropWhileSending_)
         held_ += port_->readAll();
     // Taken before the write: the far end cannot have had the bytes any sooner.
@@ -233,13 +233,17 @@ bool SerialPort::output(const QByteArray& data)
 
 bool SerialPort::sending() const
 {
-    return clock_.nsecsElapsed() < wireFreeAt_ || bytesQueued() > 0;
+    return msecsUntilSent() > 0;
 }
 
 int SerialPort::msecsUntilSent() const
 {
-    const qint64 onWire = wireFreeAt_ - clock_.nsecsElapsed();
-    const qint64 queued = bytesQueued() * byteNsecs();
+    // A driver that still counts bytes a second after the wire would have taken them is
+    // stuck or not telling: it must not hold every reply back for good.
+    constexpr qint64 DriverTrustNs = 1000000000;
+    const qint64 now = clock_.nsecsElapsed();
+    const qint64 onWire = wireFreeAt_ - now;
+    const qint64 queued = now < wireFreeAt_ + DriverTrustNs ? bytesQueued() * byteNsecs() : 0;
     const qint64 ns = qMax(onWire, queued);
     return ns > 0 ? int((ns + 999999) / 1000000) : 0;
 }
@@ -289,7 +293,7 @@ void SerialPort::sleep(int ms)
 
 void SerialPort::onReadyRead()
 {
-    if (dropWhileSending_ && sending() && isOpen()) {
+    if (dropWhileSending_ && isOpen() && sending()) {
         port_->readAll();
         return;
     }

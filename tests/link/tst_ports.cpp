@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <pty.h>
+#include <unistd.h>
+
 class TestPorts : public QObject {
     Q_OBJECT
 
@@ -93,27 +96,65 @@ private slots:
             QCOMPARE(platform::comPortDevice(n), platform::comPortDevice(n, map, system));
     }
 
+    // A settings string, and the time a 68-byte packet takes on the wire by it: a start bit,
+    // the data and parity bits and the stop bits a byte.
     void settingsString_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("clone") << "9600,N,8,1" << true;
-        QTest::newRow("probe") << "19200,N,8,1" << true;
-        QTest::newRow("even, 7, 2") << "4800,e,7,2" << true;
-        QTest::newRow("one and a half") << "1200,O,5,1.5" << true;
-        QTest::newRow("three fields") << "9600,N,8" << false;
-        QTest::newRow("no speed") << "fast,N,8,1" << false;
-        QTest::newRow("parity X") << "9600,X,8,1" << false;
-        QTest::newRow("nine bits") << "9600,N,9,1" << false;
-        QTest::newRow("three stops") << "9600,N,8,3" << false;
+        QTest::addColumn<int>("wireMs");
+        QTest::newRow("clone") << "9600,N,8,1" << true << 71;
+        QTest::newRow("probe") << "19200,N,8,1" << true << 36;
+        QTest::newRow("even, 7, 2") << "4800,e,7,2" << true << 156;
+        QTest::newRow("one and a half") << "1200,O,5,1.5" << true << 482;
+        QTest::newRow("three fields") << "9600,N,8" << false << 71;
+        QTest::newRow("no speed") << "fast,N,8,1" << false << 71;
+        QTest::newRow("parity X") << "9600,X,8,1" << false << 71;
+        QTest::newRow("nine bits") << "9600,N,9,1" << false << 71;
+        QTest::newRow("three stops") << "9600,N,8,3" << false << 71;
     }
     void settingsString()
     {
         QFETCH(QString, text);
         QFETCH(bool, valid);
+        QFETCH(int, wireMs);
         platform::SerialPort port;
         QCOMPARE(port.setSettings(text), valid);
         QCOMPARE(port.settings(), valid ? text : QStringLiteral("9600,N,8,1"));
+        QCOMPARE(port.wireMsecs(68), wireMs);
+    }
+
+    // What arrives while the port's own bytes are still on the wire cannot answer them: it is
+    // dropped. What was there before, and what comes after, is kept.
+    void inputWhileSendingIsDropped()
+    {
+        int master = -1;
+        int slave = -1;
+        char name[256] = {};
+        QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+        platform::setComPortOverride(2, QString::fromLocal8Bit(name));
+        platform::SerialPort port;
+        port.setCommPort(2);
+        port.setDropWhileSending(true);
+        QVERIFY2(port.open(), qPrintable(port.errorString()));
+        QCOMPARE(::write(master, "a", 1), ssize_t(1));
+        QTRY_COMPARE(port.inBufferCount(), 1);
+
+        QVERIFY(!port.sending());
+        // A second on the wire: long enough for "b" to be seen while it lasts, however busy
+        // the machine.
+        QVERIFY(port.output(QByteArray(960, 'W')));
+        QVERIFY(port.sending());
+        QVERIFY(port.msecsUntilSent() > 900 && port.msecsUntilSent() <= 1000);
+        QCOMPARE(::write(master, "b", 1), ssize_t(1));
+        QTRY_VERIFY_WITH_TIMEOUT(!port.sending(), 1500);
+        QCOMPARE(port.msecsUntilSent(), 0);
+        QCOMPARE(::write(master, "c", 1), ssize_t(1));
+        QByteArray got;
+        QTRY_COMPARE(got += port.input(), QByteArray("ac"));
+        port.close();
+        ::close(master);
+        ::close(slave);
     }
 
     // The receive event comes once the threshold is reached, and not before.

@@ -179,8 +179,9 @@ void FakeRadio::onReadable()
     for (;;) {
         const ssize_t n = ::read(master_, buf, sizeof buf);
         if (n > 0) {
+            lastRead_ = clock_.nsecsElapsed();
             if (in_.isEmpty())
-                inSince_ = clock_.nsecsElapsed();
+                inSince_ = lastRead_;
             in_.append(buf, n);
             received_.append(buf, n);
             reads_.append({QByteArray(buf, n), currentBaud()});
@@ -223,12 +224,14 @@ void FakeRadio::parse()
             return;
         const QByteArray request = in_.left(len);
         in_.remove(0, len);
+        const qint64 since = inSince_;
+        inSince_ = lastRead_;  // what is left came with the last read, at the soonest
         const bool known = request == options_.handshake
             || request == "E" || (cloneMode_ && QByteArray("\x02\x06RW", 4).contains(request[0]));
         if (!known)
             continue;  // line noise, a modem probe, a stray byte
         ++packetNo_;
-        packets_.append({request, currentBaud(), inSince_});
+        packets_.append({request, currentBaud(), since});
         emit packetReceived(request);
         answer(request);
     }
@@ -410,9 +413,10 @@ void FakeRadio::settleReplies()
     while (!replyEnds_.isEmpty() && replyEnds_.first().at <= handed_) {
         const ReplyEnd end = replyEnds_.takeFirst();
         blocks_ += end.isBlock ? 1 : 0;
+        const qint64 now = clock_.nsecsElapsed();
         if (end.packet >= 0 && end.packet < packets_.size() && packets_[end.packet].answeredAt < 0)
-            packets_[end.packet].answeredAt = clock_.nsecsElapsed();
-        emit replySent(end.packet);
+            packets_[end.packet].answeredAt = now;
+        emit replySent(end.packet, now);
     }
     closeWhenSent();
 }

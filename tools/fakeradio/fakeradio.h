@@ -95,8 +95,9 @@ public:
 
 signals:
     void packetReceived(const QByteArray& bytes);
-    // The reply to packets()[packet] is out, its last byte handed to the terminal.
-    void replySent(int packet);
+    // A reply to packets()[packet] is out, its last byte handed to the terminal at `at` (ns on
+    // the radio's clock).
+    void replySent(int packet, qint64 at);
     void deviceClosed();
 
 private:
@@ -147,6 +148,7 @@ private:
     int blocks_ = 0;       // block replies out whole
     int blocksGiven_ = 0;  // block replies given, some perhaps still waiting for the line
     qint64 inSince_ = 0;   // when the first byte still in in_ was read
+    qint64 lastRead_ = 0;
     QElapsedTimer clock_;
     QList<Outgoing> outgoing_;
     qsizetype outgoingSent_ = 0;  // bytes of the first outgoing reply already on the line

@@ -56,9 +56,9 @@ int main(int argc, char** argv)
         {QStringLiteral("repeat"), QStringLiteral("Send the reply to packet N twice."), QStringLiteral("N")},
         {QStringLiteral("late"), QStringLiteral("Answer packet N late (see --late-ms)."), QStringLiteral("N")},
         {QStringLiteral("late-ms"), QStringLiteral("How late --late answers (default 700 ms, after the program gave up waiting)."), QStringLiteral("ms")},
-        {QStringLiteral("stop-after"), QStringLiteral("Stop answering after N blocks."), QStringLiteral("N")},
-        {QStringLiteral("close-after"), QStringLiteral("Close the device after N blocks."), QStringLiteral("N")},
-        {QStringLiteral("pace"), QStringLiteral("Send each reply byte by byte at 9600 baud, as a cable does, after the request's own wire time.")},
+        {QStringLiteral("stop-after"), QStringLiteral("Stop answering after N blocks: exactly N block replies go out."), QStringLiteral("N")},
+        {QStringLiteral("close-after"), QStringLiteral("Close the device after N blocks, once their replies are out."), QStringLiteral("N")},
+        {QStringLiteral("pace"), QStringLiteral("Send each reply byte by byte at 9600 baud, as a cable does. Without it a reply goes out whole; either way no sooner than the request could have come over the wire at 9600 baud.")},
         {QStringLiteral("verbose"), QStringLiteral("Print every packet received and when its reply was out, in ms since the start.")},
     });
     p.process(app);
@@ -116,9 +116,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%10.3f <- %d: %s\n", double(radio.packets().last().at) / 1e6,
                          int(radio.packets().size()), b.toHex(' ').constData());
         });
-        QObject::connect(&radio, &FakeRadio::replySent, [&radio](int packet) {
-            std::fprintf(stderr, "%10.3f -> %d answered\n", double(radio.packets().value(packet).answeredAt) / 1e6,
-                         packet + 1);
+        QObject::connect(&radio, &FakeRadio::replySent, [](int packet, qint64 at) {
+            std::fprintf(stderr, "%10.3f -> %d answered\n", double(at) / 1e6, packet + 1);
         });
     }
     QObject::connect(&radio, &FakeRadio::deviceClosed, [] {

@@ -65,6 +65,10 @@ std::optional<LineSettings> parseSettings(const QString& text)
     return s;
 }
 
+// A driver that still counts bytes a second after the wire would have taken them is stuck or
+// not telling: it must not hold every reply back for good.
+constexpr qint64 DriverTrustNs = 1000000000;
+
 bool isCharDevice(const QString& path)
 {
     struct stat sb {};
@@ -76,6 +80,7 @@ bool isCharDevice(const QString& path)
 SerialPort::SerialPort(QObject* parent) : QObject(parent), port_(new QSerialPort(this))
 {
     clock_.start();
+    setByteNsecs();
     port_->setReadBufferSize(inBufferSize_);
     connect(port_, &QSerialPort::readyRead, this, &SerialPort::onReadyRead);
     connect(port_, &QSerialPort::errorOccurred, this,
@@ -94,6 +99,7 @@ bool SerialPort::setSettings(const QString& settings)
         return false;
     }
     settings_ = settings;
+    setByteNsecs();
     if (isOpen()) {
         const LineSettings s = *parseSettings(settings_);
         port_->setBaudRate(s.baud);
@@ -181,12 +187,7 @@ void SerialPort::clearOutBuffer()
 // Also what the driver holds and Qt has not read yet: bytes that came while this thread slept.
 int SerialPort::inBufferCount() const
 {
-    if (!isOpen())
-        return 0;
-    int driver = 0;
-    if (::ioctl(port_->handle(), TIOCINQ, &driver) != 0)
-        driver = 0;
-    return readable() + qMax(0, driver);
+    return isOpen() ? readable() + driverCount(TIOCINQ) : 0;
 }
 
 int SerialPort::readable() const
@@ -233,14 +234,12 @@ bool SerialPort::output(const QByteArray& data)
 
 bool SerialPort::sending() const
 {
-    return msecsUntilSent() > 0;
+    const qint64 now = clock_.nsecsElapsed();
+    return now < wireFreeAt_ || (now < wireFreeAt_ + DriverTrustNs && bytesQueued() > 0);
 }
 
 int SerialPort::msecsUntilSent() const
 {
-    // A driver that still counts bytes a second after the wire would have taken them is
-    // stuck or not telling: it must not hold every reply back for good.
-    constexpr qint64 DriverTrustNs = 1000000000;
     const qint64 now = clock_.nsecsElapsed();
     const qint64 onWire = wireFreeAt_ - now;
     const qint64 queued = now < wireFreeAt_ + DriverTrustNs ? bytesQueued() * byteNsecs() : 0;
@@ -255,22 +254,29 @@ int SerialPort::wireMsecs(int bytes) const
 
 qint64 SerialPort::byteNsecs() const
 {
+    return byteNsecs_;
+}
+
+void SerialPort::setByteNsecs()
+{
     const LineSettings s = parseSettings(settings_).value_or(LineSettings{});
     // In half bits, for 1.5 stop bits.
     const int stopHalves = s.stopBits == QSerialPort::OneStop ? 2 : s.stopBits == QSerialPort::OneAndHalfStop ? 3 : 4;
     const int halves = 2 * (1 + int(s.dataBits) + (s.parity == QSerialPort::NoParity ? 0 : 1)) + stopHalves;
-    return halves * 500000000LL / s.baud;
+    byteNsecs_ = halves * 500000000LL / s.baud;
 }
 
-// Bytes not yet on the wire: in Qt's buffer, or in the driver's (TIOCOUTQ), where it tells.
+// Bytes not yet on the wire: in Qt's buffer, or in the driver's, where it tells.
 int SerialPort::bytesQueued() const
 {
-    if (!isOpen())
-        return 0;
-    int queued = 0;
-    if (::ioctl(port_->handle(), TIOCOUTQ, &queued) != 0)
-        queued = 0;
-    return int(port_->bytesToWrite()) + qMax(0, queued);
+    return isOpen() ? int(port_->bytesToWrite()) + driverCount(TIOCOUTQ) : 0;
+}
+
+// The driver's count of bytes in (TIOCINQ) or out (TIOCOUTQ); 0 where it does not tell.
+int SerialPort::driverCount(unsigned long request) const
+{
+    int count = 0;
+    return ::ioctl(port_->handle(), request, &count) == 0 ? qMax(0, count) : 0;
 }
 
 bool SerialPort::flush(int msecs)

@@ -82,7 +82,9 @@ private:
     void onError(int error);
     void checkThreshold();
     qint64 byteNsecs() const;
+    void setByteNsecs();
     int bytesQueued() const;
+    int driverCount(unsigned long request) const;
     // What input() can take now.
     int readable() const;
 
@@ -102,6 +104,7 @@ private:
     QByteArray held_;  // input that came before the bytes now going out
     QElapsedTimer clock_;
     qint64 wireFreeAt_ = 0;  // on clock_, in nanoseconds
+    qint64 byteNsecs_ = 0;   // one byte on the wire at the settings' speed
 };
 
 }  // namespace platform

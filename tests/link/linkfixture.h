@@ -217,6 +217,21 @@ inline PacketMatch blockAt(int row)
     };
 }
 
+// A place in a transfer by name: the handshake, "ident", "ack", or a block of `blocks` (first row
+// and length): "first block", "block 2", "middle" or "last".
+inline PacketMatch transferPlace(const QString& at, const QByteArray& handshake, const QList<QPair<int, int>>& blocks)
+{
+    if (at == "handshake")
+        return packetIs(handshake);
+    if (at == "ident")
+        return packetIs("\x02");
+    if (at == "ack")
+        return packetIs("\x06");
+    const qsizetype i = at == "first block" ? 0 : at == "block 2" ? 1 : at == "middle" ? blocks.size() / 2
+                                                                                       : blocks.size() - 1;
+    return blockAt(blocks[i].first);
+}
+
 // The fault strikes the first packet that matches, whatever number resends have given it.
 inline void faultAtFirst(FakeRadio& radio, const QString& fault, const PacketMatch& matches)
 {

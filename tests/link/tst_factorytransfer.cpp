@@ -412,11 +412,11 @@ private slots:
             for (int status : {1, 3})
                 row(model, status, "late", "ident", "ignore", "last");
             // The late acknowledge of the first row comes while a later row is on its way.
-            row(model, 3, "late", "first row", "ignore", "last");
+            row(model, 3, "late", "first block", "ignore", "last");
         }
         row(1, 1, "repeat", "handshake", "corrupt", "last");
         row(1, 3, "garbage", "ack", "late", "middle");
-        row(2, 1, "corrupt", "first row", "ignore", "last");
+        row(2, 1, "corrupt", "first block", "ignore", "last");
         row(2, 3, "repeat", "ident", "corrupt", "last");
     }
     void twoFaultsInAWrite()
@@ -437,18 +437,8 @@ private slots:
         fillImage([](int a) { return uint8_t(a * 5 + 2); });
         f.radio->options().ident = imageBytes(0x0D00, 16);
         const auto rows = planBlocks(st().profile->link.factory[std::size_t(status)].blocks);
-        const auto at = [&](const QString& where) {
-            if (where == "handshake")
-                return packetIs(o.handshake);
-            if (where == "ident")
-                return packetIs("\x02");
-            if (where == "ack")
-                return packetIs("\x06");
-            const qsizetype i = where == "first row" ? 0 : where == "middle" ? rows.size() / 2 : rows.size() - 1;
-            return blockAt(rows[i].first);
-        };
-        faultAtFirst(*f.radio, first, at(firstAt));
-        faultAtFirst(*f.radio, second, at(secondAt));
+        faultAtFirst(*f.radio, first, transferPlace(firstAt, o.handshake, rows));
+        faultAtFirst(*f.radio, second, transferPlace(secondAt, o.handshake, rows));
         // Noise on the ident may ask the band question about a radio whose limits are the
         // image's: OK writes on.
         f.prompts.onMessage = [&](const platform::MessageBox& box) {

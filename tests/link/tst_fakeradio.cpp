@@ -10,6 +10,65 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+// A program that asks for `blocks` blocks before it reads anything, as a slow machine may: the
+// requests, and the replies of the first `answered` of them.
+struct SlowReader {
+    FakeRadio& radio;
+    int fd = -1;
+    QByteArray requests;
+    QByteArray expected;
+
+    SlowReader(FakeRadio& r, int blocks, int answered) : radio(r)
+    {
+        fd = ::open(QFile::encodeName(radio.devicePath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        requests = QByteArray("PROIDW6") + '\x02' + '\x06';
+        expected = QByteArray("\x06") + '0' + radio.memory().mid(0x0D00, 16) + '\x06';
+        for (int i = 0; i < blocks; ++i) {
+            const int row = (i * 4) % 768;
+            requests += blockRequest('R', row, 0x40);
+            if (i < answered)
+                expected += blockRequest('W', row, 0x40) + radio.memory().mid(row * 16, 64);
+        }
+    }
+    ~SlowReader()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Writes every request, then waits until `done` holds.
+    bool ask(const std::function<bool()>& done)
+    {
+        qsizetype written = 0;
+        return waitFor([&] {
+            const ssize_t n = ::write(fd, requests.constData() + written, size_t(requests.size() - written));
+            if (n > 0)
+                written += n;
+            return written == requests.size() && done();
+        });
+    }
+    // Reads until `done` holds, then whatever is left a moment later.
+    QByteArray read(const std::function<bool(const QByteArray&)>& done)
+    {
+        QByteArray got;
+        const auto drain = [&] {
+            char buf[4096];
+            for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+                got.append(buf, n);
+        };
+        waitFor([&] {
+            drain();
+            return done(got);
+        }, 10000);
+        QTest::qWait(50);
+        drain();
+        return got;
+    }
+};
+
+}  // namespace
+
 class TestFakeRadio : public QObject {
     Q_OBJECT
 
@@ -21,43 +80,19 @@ private slots:
         FakeRadio radio;
         radio.memory() = patternMemory(16384, 5);
         QVERIFY(radio.open());
-        const int fd = ::open(QFile::encodeName(radio.devicePath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        QVERIFY(fd >= 0);
-
         // Far more replies than a terminal holds, asked for before any is read.
         const int blocks = 3000;
-        QByteArray requests = QByteArray("PROIDW6") + '\x02' + '\x06';
-        QByteArray expected = QByteArray("\x06") + '0' + radio.memory().mid(0x0D00, 16) + '\x06';
-        for (int i = 0; i < blocks; ++i) {
-            const int row = (i * 4) % 768;
-            requests += blockRequest('R', row, 0x40);
-            expected += blockRequest('W', row, 0x40) + radio.memory().mid(row * 16, 64);
-        }
-        qsizetype written = 0;
-        QVERIFY(waitFor([&] {
-            const ssize_t n = ::write(fd, requests.constData() + written, size_t(requests.size() - written));
-            if (n > 0)
-                written += n;
-            return written == requests.size() && radio.packets().size() == blocks + 3;
-        }));
+        SlowReader program(radio, blocks, blocks);
+        QVERIFY(program.fd >= 0);
+
+        QVERIFY(program.ask([&] { return radio.packets().size() == blocks + 3; }));
         QTest::qWait(50);
-        QVERIFY2(radio.bytesOut() < expected.size(), "the terminal never filled up");
+        QVERIFY2(radio.bytesOut() < program.expected.size(), "the terminal never filled up");
         QVERIFY(radio.blocksAnswered() < blocks);
 
-        QByteArray got;
-        QVERIFY(waitFor([&] {
-            char buf[4096];
-            ssize_t n;
-            while ((n = ::read(fd, buf, sizeof buf)) > 0)
-                got.append(buf, n);
-            return got.size() >= expected.size();
-        }, 10000));
-        QTest::qWait(50);
-        char extra[16];
-        QCOMPARE(::read(fd, extra, sizeof extra), ssize_t(-1));
-        ::close(fd);
-        QVERIFY(got == expected);
-        QCOMPARE(radio.bytesOut(), qint64(expected.size()));
+        const QByteArray got = program.read([&](const QByteArray& g) { return g.size() >= program.expected.size(); });
+        QVERIFY(got == program.expected);
+        QCOMPARE(radio.bytesOut(), qint64(program.expected.size()));
         QCOMPARE(radio.blocksAnswered(), blocks);
     }
 
@@ -78,42 +113,17 @@ private slots:
         FakeRadio radio(o);
         radio.memory() = patternMemory(16384, 8);
         QVERIFY(radio.open());
-        const int fd = ::open(QFile::encodeName(radio.devicePath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        QVERIFY(fd >= 0);
+        SlowReader program(radio, 1000, 300);
+        QVERIFY(program.fd >= 0);
 
-        QByteArray requests = QByteArray("PROIDW6") + '\x02' + '\x06';
-        QByteArray expected = QByteArray("\x06") + '0' + radio.memory().mid(0x0D00, 16) + '\x06';
-        for (int i = 0; i < 1000; ++i) {
-            const int row = (i * 4) % 768;
-            requests += blockRequest('R', row, 0x40);
-            if (i < 300)
-                expected += blockRequest('W', row, 0x40) + radio.memory().mid(row * 16, 64);
-        }
-        qsizetype written = 0;
-        QVERIFY(waitFor([&] {
-            const ssize_t n = ::write(fd, requests.constData() + written, size_t(requests.size() - written));
-            if (n > 0)
-                written += n;
-            return written == requests.size() && (vanish ? !radio.isOpen() || radio.packets().size() > 303
-                                                           : radio.packets().size() == 1003);
-        }));
-        QVERIFY(radio.blocksAnswered() < 300 || vanish);
+        QVERIFY(program.ask([&] { return radio.packets().size() == 1003 || !radio.isOpen(); }));
+        QVERIFY2(radio.blocksAnswered() < 300, "the terminal never filled up");
 
-        QByteArray got;
-        QVERIFY(waitFor([&] {
-            char buf[4096];
-            ssize_t n;
-            while ((n = ::read(fd, buf, sizeof buf)) > 0)
-                got.append(buf, n);
-            return got.size() >= expected.size() && (!vanish || !radio.isOpen());
-        }, 10000));
-        QTest::qWait(50);
-        char rest[4096];
-        for (ssize_t n; (n = ::read(fd, rest, sizeof rest)) > 0;)
-            got.append(rest, n);
-        ::close(fd);
-        QCOMPARE(got.size(), expected.size());
-        QVERIFY(got == expected);
+        const QByteArray got = program.read([&](const QByteArray& g) {
+            return g.size() >= program.expected.size() && (!vanish || !radio.isOpen());
+        });
+        QCOMPARE(got.size(), program.expected.size());
+        QVERIFY(got == program.expected);
         QCOMPARE(radio.blocksAnswered(), 300);
         QCOMPARE(radio.isOpen(), !vanish);
     }

@@ -20,19 +20,6 @@ const Profile& programOf(int model)
     return shortPlans(model == 2 ? w6Profile() : quarnelProfile());
 }
 
-// Where a fault strikes, by name: the handshake, "ident", "ack", "block 2", "middle" or "last".
-PacketMatch where(const QString& at, const QByteArray& handshake, const QList<QPair<int, int>>& blocks)
-{
-    if (at == "handshake")
-        return packetIs(handshake);
-    if (at == "ident")
-        return packetIs("\x02");
-    if (at == "ack")
-        return packetIs("\x06");
-    const qsizetype i = at == "block 2" ? 1 : at == "middle" ? blocks.size() / 2 : blocks.size() - 1;
-    return blockAt(blocks[i].first);
-}
-
 // The columns of a row: the program's model, the direction, and each fault with where it
 // strikes ("none" for no second fault).
 void columns()
@@ -119,9 +106,9 @@ private:
         const QByteArray radioBefore = f.radio->memory();
         const QByteArray imageBefore = st().MemData.toByteArray();
         const auto blocks = planBlocks(write ? program.link.cloneWrite : program.link.cloneRead);
-        faultAtFirst(*f.radio, first, where(firstAt, o.handshake, blocks));
+        faultAtFirst(*f.radio, first, transferPlace(firstAt, o.handshake, blocks));
         if (second != "none")
-            faultAtFirst(*f.radio, second, where(secondAt, o.handshake, blocks));
+            faultAtFirst(*f.radio, second, transferPlace(secondAt, o.handshake, blocks));
         // Noise on the first replies may ask the band question about a radio whose limits are
         // the image's: OK writes on. The Retry/Cancel question is answered Cancel.
         f.prompts.answers << Answer::Ok;

@@ -102,29 +102,35 @@ private slots:
     void limitHoldsForSlowReader_data()
     {
         QTest::addColumn<bool>("vanish");
-        QTest::newRow("stop after 300") << false;
-        QTest::newRow("close after 300") << true;
+        QTest::addColumn<int>("limit");
+        QTest::newRow("stop after 300") << false << 300;
+        QTest::newRow("close after 300") << true << 300;
+        // All five replies fit in the terminal: the device must not go before they are read.
+        QTest::newRow("close after 5") << true << 5;
     }
     void limitHoldsForSlowReader()
     {
         QFETCH(bool, vanish);
+        QFETCH(int, limit);
         FakeRadioOptions o;
-        (vanish ? o.closeAfterBlocks : o.stopAfterBlocks) = 300;
+        (vanish ? o.closeAfterBlocks : o.stopAfterBlocks) = limit;
         FakeRadio radio(o);
         radio.memory() = patternMemory(16384, 8);
         QVERIFY(radio.open());
-        SlowReader program(radio, 1000, 300);
+        SlowReader program(radio, 1000, limit);
         QVERIFY(program.fd >= 0);
 
-        QVERIFY(program.ask([&] { return radio.packets().size() == 1003 || !radio.isOpen(); }));
-        QVERIFY2(radio.blocksAnswered() < 300, "the terminal never filled up");
+        QVERIFY(program.ask([&] { return radio.packets().size() == 1003; }));
+        if (limit == 300)
+            QVERIFY2(radio.blocksAnswered() < limit, "the terminal never filled up");
+        QTest::qWait(200);  // the program reads late
 
         const QByteArray got = program.read([&](const QByteArray& g) {
             return g.size() >= program.expected.size() && (!vanish || !radio.isOpen());
         });
         QCOMPARE(got.size(), program.expected.size());
         QVERIFY(got == program.expected);
-        QCOMPARE(radio.blocksAnswered(), 300);
+        QCOMPARE(radio.blocksAnswered(), limit);
         QCOMPARE(radio.isOpen(), !vanish);
     }
 };

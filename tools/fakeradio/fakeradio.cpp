@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -37,12 +38,15 @@ int baudOf(speed_t s)
 }  // namespace
 
 FakeRadio::FakeRadio(const FakeRadioOptions& options, QObject* parent)
-    : QObject(parent), options_(options), memory_(freshMemory(options)), pump_(new QTimer(this))
+    : QObject(parent), options_(options), memory_(freshMemory(options)), pump_(new QTimer(this)),
+      closer_(new QTimer(this))
 {
     clock_.start();
     pump_->setSingleShot(true);
     pump_->setTimerType(Qt::PreciseTimer);
     connect(pump_, &QTimer::timeout, this, &FakeRadio::pump);
+    closer_->setSingleShot(true);
+    connect(closer_, &QTimer::timeout, this, &FakeRadio::closeIfRead);
 }
 
 FakeRadio::~FakeRadio()
@@ -111,6 +115,7 @@ void FakeRadio::closeDevice()
     delete writable_;
     writable_ = nullptr;
     pump_->stop();
+    closer_->stop();
     outgoing_.clear();
     outgoingSent_ = 0;
     unsent_.clear();
@@ -424,9 +429,24 @@ void FakeRadio::settleReplies()
 // --close-after: the device goes once the replies given before it are out.
 void FakeRadio::closeWhenSent()
 {
-    if (closing_ && master_ >= 0 && outgoing_.isEmpty() && unsent_.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            if (closing_ && outgoing_.isEmpty() && unsent_.isEmpty())
-                closeDevice();
-        });
+    if (closing_ && master_ >= 0 && outgoing_.isEmpty() && unsent_.isEmpty() && !closer_->isActive()) {
+        if (!closeWait_.isValid())
+            closeWait_.start();
+        // The terminal counts what was written to it for the program only a moment later.
+        closer_->start(20);
+    }
+}
+
+// A terminal that goes away takes what the program has not read with it: the device waits
+// until the program has read the replies, or a second at most.
+void FakeRadio::closeIfRead()
+{
+    if (master_ < 0 || !outgoing_.isEmpty() || !unsent_.isEmpty())
+        return;
+    int unread = 0;
+    if (::ioctl(slave_, TIOCINQ, &unread) == 0 && unread > 0 && !closeWait_.hasExpired(1000)) {
+        closer_->start(5);
+        return;
+    }
+    closeDevice();
 }

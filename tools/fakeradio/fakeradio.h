@@ -115,6 +115,7 @@ private:
     void writeOut(const QByteArray& bytes);
     void endReply(bool isBlock, int packet);
     void closeWhenSent();
+    void closeIfRead();
     void flushOut();
     void settleReplies();
     int currentBaud() const;
@@ -164,6 +165,8 @@ private:
     };
     QList<ReplyEnd> replyEnds_;
     QTimer* pump_ = nullptr;
+    QTimer* closer_ = nullptr;
+    QElapsedTimer closeWait_;
     // Read by a benchmark on another thread while the radio is idle.
     std::atomic<qint64> bytesIn_ = 0;
     std::atomic<qint64> bytesOut_ = 0;

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <sys/prctl.h>
+
 CloneTiming& cloneTiming()
 {
     static CloneTiming t;
@@ -31,6 +33,9 @@ CloneLink::~CloneLink()
 
 bool CloneLink::openPort(QString& error)
 {
+    // A transfer waits a few milliseconds some hundreds of times; the default 50 us of slack
+    // on each wake-up would add up to a noticeable share of its time.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
     halted_ = false;
     // A restart while a reply is awaited must not meet the old reply timer.
     tmrSend.stop();

@@ -102,6 +102,7 @@ void CloneLink::tmrSend_Timer()
     awaited_ = machine.ReplyLength;
     MSComm1.setRThreshold(machine.ReplyLength);
     const bool sent = MSComm1.output(packet);
+    sentClock_.start();
     replyDue_.setRemainingTime(MSComm1.msecsUntilSent() + MSComm1.wireMsecs(awaited_), Qt::PreciseTimer);
     const bool last = machine.CloneStep == StepEnd;
     tmrOvertime.start(last ? cloneTiming().endTimeout : cloneTiming().replyTimeout);
@@ -134,8 +135,8 @@ void CloneLink::MSComm1_OnComm()
         return;
     if (machine.progressValue() != progress)
         owner_.progressed();
-    if (verdict == CloneMachine::Verdict::Next && leftOver)
-        sendWhenQuiet(0);
+    if (verdict == CloneMachine::Verdict::Next && (leftOver || lateReplyMayCome()))
+        sendWhenQuiet(0, false);
     else if (verdict == CloneMachine::Verdict::Next)
         tmrSend.start(cloneTiming().sendInterval);
     else
@@ -149,6 +150,12 @@ void CloneLink::tmrOvertime_Timer()
     tmrOvertime.stop();
     const CloneMachine::PortState port{MSComm1.inBufferCount(), MSComm1.outBufferCount(),
                                        MSComm1.commEvent(), tmrSend.isActive()};
+    if (machine.expectsReply() && machine.job().write) {
+        // Given up on: its reply may yet come.
+        const qint64 left = cloneTiming().lateReplyWait - sentClock_.elapsed();
+        if (left > lateReplyDue_.remainingTime())
+            lateReplyDue_.setRemainingTime(left, Qt::PreciseTimer);
+    }
     const auto action = machine.end(port);
     QPointer<CloneLink> self(this);
     owner_.endReported();
@@ -161,7 +168,7 @@ void CloneLink::tmrOvertime_Timer()
         MSComm1.clearOutBuffer();
         // The failed packet's own reply may yet come: not before the packet has left and the
         // reply has had its time on the wire.
-        sendWhenQuiet(int(qMax<qint64>(0, replyDue_.remainingTime())));
+        sendWhenQuiet(int(qMax<qint64>(0, replyDue_.remainingTime())), true);
         return;
     case CloneMachine::EndAction::Ask: {
         // The reply given up on must not resume the transfer under the question if it comes
@@ -194,10 +201,12 @@ void CloneLink::tmrOvertime_Timer()
 // doubled or late one, the failed packet's own, or noise. A packet sent into it would take its
 // tail for its own reply, and every reply after would answer the packet before. The next packet
 // waits `settleMs` for the reply it may still have coming, then for a quiet line, but no longer
-// than a reply may take.
-void CloneLink::sendWhenQuiet(int settleMs)
+// than a reply may take. A new packet of a write (not a resend) also waits out a reply given
+// up on.
+void CloneLink::sendWhenQuiet(int settleMs, bool resend)
 {
     awaitQuiet_ = true;
+    resend_ = resend;
     quietOnce_ = false;
     settleMs_ = settleMs;
     quietClock_.start();
@@ -206,6 +215,14 @@ void CloneLink::sendWhenQuiet(int settleMs)
 
 bool CloneLink::lineQuiet()
 {
+    if (!resend_ && lateReplyMayCome()) {
+        MSComm1.clearInBuffer();
+        quietOnce_ = false;
+        settleMs_ = 0;
+        quietClock_.start();
+        tmrSend.start(int(qMin<qint64>(lateReplyDue_.remainingTime(), cloneTiming().quietWait)));
+        return false;
+    }
     const bool waitedEnough = quietClock_.hasExpired(settleMs_ + cloneTiming().replyTimeout);
     if (MSComm1.sending() && !waitedEnough) {
         quietOnce_ = false;

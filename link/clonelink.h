@@ -21,6 +21,10 @@ struct CloneTiming {
     // A resend, or a packet after a reply with more behind it, waits until no byte has come for
     // this long: some byte times, and longer than a USB adapter holds bytes back.
     int quietWait = 20;
+    // A reply given up on may still come, as late as it likes; in a write it would pass for the
+    // acknowledge of a later block whose own is lost. After a resend the write goes on only once
+    // that long has passed since the packet given up on.
+    int lateReplyWait = 1800;
     int closeWait = 200;     // after the closing "E"
     int debugEndWait = 20;   // factory transfer, debug mode
 };
@@ -69,8 +73,9 @@ private:
     void MSComm1_OnComm();
     void tmrOvertime_Timer();
     void portLost();
-    void sendWhenQuiet(int settleMs);
+    void sendWhenQuiet(int settleMs, bool resend);
     bool lineQuiet();
+    bool lateReplyMayCome() const { return !lateReplyDue_.hasExpired(); }
 
     // Nothing of the transfer may run while a question is open: not the timers, not a reply
     // that comes late, not a port that fails meanwhile.
@@ -81,9 +86,12 @@ private:
     bool asking_ = false;
     // tmrSend waits for a quiet line first: after a failure, or a reply with more behind it.
     bool awaitQuiet_ = false;
+    bool resend_ = false;
     bool quietOnce_ = false;
     QElapsedTimer quietClock_;
     int settleMs_ = 0;
     int awaited_ = 0;         // reply bytes of the packet last sent
     QDeadlineTimer replyDue_;  // when its reply can have come whole, at the soonest
+    QElapsedTimer sentClock_;  // since it was handed to the port
+    QDeadlineTimer lateReplyDue_{0};  // until when a reply given up on may come
 };

@@ -217,7 +217,7 @@ bool SerialPort::output(const QByteArray& data)
         error_ = QStringLiteral("Port is not open");
         return false;
     }
-    // What the port holds already stays; only what comes while these bytes go out is dropped.
+    // What the port has taken in already stays; what comes while these bytes go out is dropped.
     if (dropWhileSending_)
         held_ += port_->readAll();
     // Taken before the write: the far end cannot have had the bytes any sooner.

@@ -218,7 +218,7 @@ inline PacketMatch blockAt(int row)
 }
 
 // A place in a transfer by name: the handshake, "ident", "ack", or a block of `blocks` (first row
-// and length): "first block", "block 2", "middle" or "last".
+// and length): "block N" (from 1), "middle" or "last".
 inline PacketMatch transferPlace(const QString& at, const QByteArray& handshake, const QList<QPair<int, int>>& blocks)
 {
     if (at == "handshake")
@@ -227,8 +227,9 @@ inline PacketMatch transferPlace(const QString& at, const QByteArray& handshake,
         return packetIs("\x02");
     if (at == "ack")
         return packetIs("\x06");
-    const qsizetype i = at == "first block" ? 0 : at == "block 2" ? 1 : at == "middle" ? blocks.size() / 2
-                                                                                       : blocks.size() - 1;
+    const qsizetype i = at.startsWith("block ") ? at.mid(6).toInt() - 1
+                      : at == "middle"          ? blocks.size() / 2
+                                                : blocks.size() - 1;
     return blockAt(blocks[i].first);
 }
 

@@ -411,12 +411,13 @@ private slots:
         for (int model : {1, 2}) {
             for (int status : {1, 3})
                 row(model, status, "late", "ident", "ignore", "last");
-            // The late acknowledge of the first row comes while a later row is on its way.
-            row(model, 3, "late", "first block", "ignore", "last");
+            // The late acknowledge of a row comes while a later row is awaited.
+            row(model, 3, "late", "block 1", "ignore", "last");
+            row(model, 3, "late", "block 2", "ignore", "block 3");
         }
         row(1, 1, "repeat", "handshake", "corrupt", "last");
         row(1, 3, "garbage", "ack", "late", "middle");
-        row(2, 1, "corrupt", "first block", "ignore", "last");
+        row(2, 1, "corrupt", "block 1", "ignore", "last");
         row(2, 3, "repeat", "ident", "corrupt", "last");
     }
     void twoFaultsInAWrite()

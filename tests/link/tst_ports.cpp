@@ -137,8 +137,12 @@ private slots:
         port.setCommPort(2);
         port.setDropWhileSending(true);
         QVERIFY2(port.open(), qPrintable(port.errorString()));
+        // "a" is in before the port sends: the receive event says it has taken it in.
+        QSignalSpy received(&port, &platform::SerialPort::receive);
+        port.setRThreshold(1);
         QCOMPARE(::write(master, "a", 1), ssize_t(1));
-        QTRY_COMPARE(port.inBufferCount(), 1);
+        QTRY_COMPARE(received.size(), 1);
+        port.setRThreshold(0);
 
         QVERIFY(!port.sending());
         // A second on the wire: long enough for "b" to be seen while it lasts, however busy

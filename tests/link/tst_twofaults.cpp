@@ -30,14 +30,16 @@ void columns()
     QTest::addColumn<QString>("firstAt");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("secondAt");
+    QTest::addColumn<int>("lateMs");  // how late a late reply comes
 }
 
-void row(int model, bool write, const char* first, const char* firstAt, const char* second, const char* secondAt)
+void row(int model, bool write, const char* first, const char* firstAt, const char* second, const char* secondAt,
+         int lateMs = FakeRadioOptions{}.lateMs)
 {
-    QTest::addRow("%s %s: %s at %s, %s at %s", model == 2 ? "w6" : "quarnel", write ? "write" : "read", first,
-                  firstAt, second, secondAt)
+    QTest::addRow("%s %s: %s at %s, %s at %s, late %d ms", model == 2 ? "w6" : "quarnel", write ? "write" : "read",
+                  first, firstAt, second, secondAt, lateMs)
         << model << write << QString::fromLatin1(first) << QString::fromLatin1(firstAt)
-        << QString::fromLatin1(second) << QString::fromLatin1(secondAt);
+        << QString::fromLatin1(second) << QString::fromLatin1(secondAt) << lateMs;
 }
 
 // Every first fault at every early place, each pair once, over both programs' plans, and a
@@ -76,6 +78,18 @@ private slots:
     }
     void lateIdentReply() { transfer(); }
 
+    // A block's acknowledge comes later than the program waits for it, and a block soon after
+    // is lost: however late it comes, the late acknowledge must not pass for that block's.
+    void lateAckBeforeALostBlock_data()
+    {
+        columns();
+        for (int model : {1, 2})
+            for (int lateMs : {900, 1300})
+                for (const char* lost : {"block 3", "block 4"})
+                    row(model, true, "late", "block 2", "ignore", lost, lateMs);
+    }
+    void lateAckBeforeALostBlock() { transfer(); }
+
     void twoFaultsInAWrite_data() { pairs(true); }
     void twoFaultsInAWrite() { transfer(); }
 
@@ -93,8 +107,10 @@ private:
         QFETCH(QString, firstAt);
         QFETCH(QString, second);
         QFETCH(QString, secondAt);
+        QFETCH(int, lateMs);
         FakeRadioOptions o = FakeRadioOptions::forModel(model);
         o.paced = true;
+        o.lateMs = lateMs;
         const Profile& program = programOf(model);
         LinkFixture f(o, program);
         // At cable speed with the real wait before a reply is taken, as the programs run.

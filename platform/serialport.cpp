@@ -228,33 +228,28 @@ bool SerialPort::output(const QByteArray& data)
     }
     // Hand the bytes to the driver now rather than on the next pass of the event loop.
     port_->flush();
-    wireFreeAt_ = qMax(wireFreeAt_, handed) + data.size() * byteNsecs();
+    wireFreeAt_ = qMax(wireFreeAt_, handed) + data.size() * byteNsecs_;
     return true;
 }
 
 bool SerialPort::sending() const
 {
-    const qint64 now = clock_.nsecsElapsed();
-    return now < wireFreeAt_ || (now < wireFreeAt_ + DriverTrustNs && bytesQueued() > 0);
+    // On the wire by the clock alone, without asking the driver.
+    return clock_.nsecsElapsed() < wireFreeAt_ || msecsUntilSent() > 0;
 }
 
 int SerialPort::msecsUntilSent() const
 {
     const qint64 now = clock_.nsecsElapsed();
     const qint64 onWire = wireFreeAt_ - now;
-    const qint64 queued = now < wireFreeAt_ + DriverTrustNs ? bytesQueued() * byteNsecs() : 0;
+    const qint64 queued = now < wireFreeAt_ + DriverTrustNs ? bytesQueued() * byteNsecs_ : 0;
     const qint64 ns = qMax(onWire, queued);
     return ns > 0 ? int((ns + 999999) / 1000000) : 0;
 }
 
 int SerialPort::wireMsecs(int bytes) const
 {
-    return int((qMax(0, bytes) * byteNsecs() + 999999) / 1000000);
-}
-
-qint64 SerialPort::byteNsecs() const
-{
-    return byteNsecs_;
+    return int((qMax(0, bytes) * byteNsecs_ + 999999) / 1000000);
 }
 
 void SerialPort::setByteNsecs()

@@ -81,7 +81,6 @@ private:
     void onReadyRead();
     void onError(int error);
     void checkThreshold();
-    qint64 byteNsecs() const;
     void setByteNsecs();
     int bytesQueued() const;
     int driverCount(unsigned long request) const;

@@ -333,8 +333,9 @@ private slots:
         QFETCH(FakeRadioOptions, options);
         LinkFixture f(options);
         const bool silent = options.stopAfterBlocks >= 0;
+        // Eight timeouts to wait out, each well over the 71 ms a block takes on the wire.
         if (silent)
-            cloneTiming().replyTimeout = 100;  // eight timeouts to wait out; the radio is quick
+            cloneTiming().replyTimeout = 300;
         fillImage([](int a) { return uint8_t((a * 5 + 1) & 0xFF); });
         f.radio->options().ident = imageBytes(0x0D00, 16);
         const QByteArray radioBefore = f.radio->memory();
